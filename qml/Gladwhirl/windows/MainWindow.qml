@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Window
+import Gladwhirl
+
+Window {
+    id: window
+    title: Texts.t("app.name")
+    color: Theme.bg
+    visible: false
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: Startup.state === "ready" ? frame
+                       : Startup.state === "failed" ? failure : loading
+    }
+    Component { id: loading; LoadingScreen {} }
+    Component { id: frame; AppFrame {} }
+    Component {
+        id: failure
+        ErrorScreen {
+            errorText: Startup.errorText
+            onReloadRequested: Startup.reload()
+        }
+    }
+}

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs what building and testing need, and nothing when it is all there already.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins
+  qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick
+  qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-shapes
+  qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qttest
+  libsqlite3-dev libgtest-dev libgmock-dev nlohmann-json3-dev libbenchmark-dev
+  libxcb-keysyms1-dev libx11-dev libx11-xcb-dev
+  python3 python3-fonttools python3-brotli fonts-noto-color-emoji
+  xvfb xauth xdotool imagemagick dbus dbus-x11 openbox trayer x11-utils sqlite3
+  clang libclang-rt-14-dev faketime
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
+done
+command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
+
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ ! -d resources/fonts/node_modules/@fontsource/fredoka ] ||
+   [ ! -d resources/fonts/node_modules/@fontsource-variable/nunito ]; then
+  (cd resources/fonts && npm ci --no-audit --no-fund --loglevel=error)
+fi

@@ -1,0 +1,64 @@
+#include "app/app_store.h"
+
+#include "core/plain_text.h"
+
+namespace gw {
+
+void AppStore::updateSettings(const SettingsValues& patch) {
+    act(Access::Write, [&] {
+        repos().settings.setMany(patch);
+        auto& s = work();
+        s.settings = applySettingsPatch(s.settings, patch);
+        requestSync();
+    });
+}
+
+Project AppStore::createProject(const NewProject& input) {
+    Project created;
+    act(Access::Write, [&] {
+        created = repos().projects.create(input);
+        work().projects.push_back(created);
+    });
+    return created;
+}
+
+void AppStore::updateProject(const std::string& id, const ProjectChanges& changes) {
+    act(Access::Write, [&] {
+        repos().projects.update(id, toPatch(changes));
+        for (auto& project : work().projects) {
+            if (project.id == id) {
+                applyChanges(project, changes);
+                project.updatedAt = now();
+            }
+        }
+    });
+}
+
+void AppStore::archiveProject(const std::string& id, bool archived) {
+    act(Access::Write, [&] {
+        if (archived) {
+            repos().projects.archive(id);
+        } else {
+            repos().projects.unarchive(id);
+        }
+        for (auto& project : work().projects) {
+            if (project.id == id) {
+                project.status = archived ? "archived" : "active";
+            }
+        }
+    });
+}
+
+void AppStore::saveBreadcrumb(const std::string& projectId, const std::string& note) {
+    act(Access::Write, [&] {
+        const std::string text(trimmed(note));
+        ProjectChanges changes;
+        changes.nextStep = text;
+        updateProject(projectId, changes);
+        if (!text.empty()) {
+            log().breadcrumbSaved(projectId);
+        }
+    });
+}
+
+} // namespace gw

@@ -1,0 +1,38 @@
+#pragma once
+
+// Display and matching of accelerators such as "CommandOrControl+Shift+Space".
+
+#include <string>
+#include <string_view>
+
+namespace gw {
+
+enum class Os { MacOs, Windows, Linux, Unknown };
+
+// "macos", "windows", "linux" or "unknown".
+std::string_view osName(Os os);
+
+// Reads the system from a platform description such as a user-agent text.
+Os detectOs(std::string_view platformText);
+
+// The system this program was built for.
+Os hostOs();
+
+// One key press: the key's text ("p", " ", "F1"), its physical key code ("KeyP", "Space") and
+// the modifier states.
+struct KeyPress {
+    std::string key;
+    std::string code;
+    bool meta = false;
+    bool ctrl = false;
+    bool shift = false;
+    bool alt = false;
+};
+
+// macOS shows modifier symbols run together (⌘⇧Space); elsewhere the parts stay joined by "+".
+std::string formatHotkey(std::string_view accelerator, Os os = hostOs());
+
+// Letter keys also match by physical position, whatever the keyboard layout.
+bool matchesHotkey(const KeyPress& press, std::string_view accelerator, Os os = hostOs());
+
+} // namespace gw

@@ -1,0 +1,219 @@
+#include "core/settings.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <variant>
+
+namespace gw {
+
+namespace {
+
+using Json = nlohmann::json;
+
+using FieldRef = std::variant<int Settings::*, double Settings::*, bool Settings::*,
+                              std::string Settings::*, FeatureFlags Settings::*>;
+
+struct Field {
+    std::string_view key;
+    FieldRef ref;
+};
+
+// Every key of the record: merging, writing and diffing all walk this one list.
+const std::array<Field, 37> FIELDS{{
+    {"blockMinutesLow", &Settings::blockMinutesLow},
+    {"blockMinutesMedium", &Settings::blockMinutesMedium},
+    {"blockMinutesHigh", &Settings::blockMinutesHigh},
+    {"extendMinutes", &Settings::extendMinutes},
+    {"blockCapMinutes", &Settings::blockCapMinutes},
+    {"wrapUpMinutes", &Settings::wrapUpMinutes},
+    {"starterMinutes", &Settings::starterMinutes},
+    {"minWorkMinutes", &Settings::minWorkMinutes},
+    {"breakMinutes", &Settings::breakMinutes},
+    {"sessionMinutes", &Settings::sessionMinutes},
+    {"sessionGapMinutes", &Settings::sessionGapMinutes},
+    {"quickTasksMinutes", &Settings::quickTasksMinutes},
+    {"taskNudgeDays", &Settings::taskNudgeDays},
+    {"workStart", &Settings::workStart},
+    {"workEnd", &Settings::workEnd},
+    {"lunchEnabled", &Settings::lunchEnabled},
+    {"lunchStart", &Settings::lunchStart},
+    {"lunchMinutes", &Settings::lunchMinutes},
+    {"focusProjectsPerDay", &Settings::focusProjectsPerDay},
+    {"showTimerNumbers", &Settings::showTimerNumbers},
+    {"soundsEnabled", &Settings::soundsEnabled},
+    {"soundVolume", &Settings::soundVolume},
+    {"mascotEnabled", &Settings::mascotEnabled},
+    {"focusSound", &Settings::focusSound},
+    {"focusSoundKind", &Settings::focusSoundKind},
+    {"focusSoundVolume", &Settings::focusSoundVolume},
+    {"notificationsEnabled", &Settings::notificationsEnabled},
+    {"motion", &Settings::motion},
+    {"theme", &Settings::theme},
+    {"hotkeyCapture", &Settings::hotkeyCapture},
+    {"hotkeyStartPause", &Settings::hotkeyStartPause},
+    {"openMiniTimerOnStart", &Settings::openMiniTimerOnStart},
+    {"closeToTaskbar", &Settings::closeToTaskbar},
+    {"awayThresholdMinutes", &Settings::awayThresholdMinutes},
+    {"onboardingDone", &Settings::onboardingDone},
+    {"featureFlags", &Settings::featureFlags},
+    {"locale", &Settings::locale},
+}};
+
+// A whole number that fits the field; 30.0 is taken, 30.5 or 1e12 cannot be held and is not.
+bool readInt(const Json& value, int& out) {
+    constexpr auto low = std::numeric_limits<int>::min();
+    constexpr auto high = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        if (n > static_cast<std::uint64_t>(high)) {
+            return false;
+        }
+        out = static_cast<int>(n);
+        return true;
+    }
+    if (value.is_number_integer()) {
+        const auto n = value.get<std::int64_t>();
+        if (n < low || n > high) {
+            return false;
+        }
+        out = static_cast<int>(n);
+        return true;
+    }
+    if (value.is_number_float()) {
+        const double n = value.get<double>();
+        if (!std::isfinite(n) || std::trunc(n) != n || n < low || n > high) {
+            return false;
+        }
+        out = static_cast<int>(n);
+        return true;
+    }
+    return false;
+}
+
+bool readDouble(const Json& value, double& out) {
+    if (!value.is_number() || !std::isfinite(value.get<double>())) {
+        return false;
+    }
+    out = value.get<double>();
+    return true;
+}
+
+FeatureFlags readFlags(const Json& value) {
+    FeatureFlags flags;
+    if (value.is_object()) {
+        for (const auto& [name, entry] : value.items()) {
+            flags.emplace(name, entry);
+        }
+    }
+    return flags;
+}
+
+// Stores the value in the field when its type fits; reports whether it did.
+struct Assign {
+    Settings& settings;
+    const Json& value;
+
+    bool operator()(int Settings::*field) const { return readInt(value, settings.*field); }
+    bool operator()(double Settings::*field) const { return readDouble(value, settings.*field); }
+    bool operator()(bool Settings::*field) const {
+        if (!value.is_boolean()) {
+            return false;
+        }
+        settings.*field = value.get<bool>();
+        return true;
+    }
+    bool operator()(std::string Settings::*field) const {
+        if (!value.is_string()) {
+            return false;
+        }
+        settings.*field = value.get<std::string>();
+        return true;
+    }
+    bool operator()(FeatureFlags Settings::*field) const {
+        settings.*field = readFlags(value);
+        return true;
+    }
+};
+
+Json fieldValue(const Settings& settings, const FieldRef& ref) {
+    return std::visit(
+        [&settings](auto field) -> Json {
+            if constexpr (std::is_same_v<decltype(field), FeatureFlags Settings::*>) {
+                Json object = Json::object();
+                for (const auto& [name, entry] : settings.*field) {
+                    object[name] = entry;
+                }
+                return object;
+            } else {
+                return Json(settings.*field);
+            }
+        },
+        ref);
+}
+
+} // namespace
+
+Settings applySettingsPatch(Settings current, const SettingsValues& patch) {
+    for (const Field& field : FIELDS) {
+        const auto entry = patch.find(std::string(field.key));
+        if (entry != patch.end()) {
+            std::visit(Assign{current, entry->second}, field.ref);
+        }
+    }
+    return current;
+}
+
+Settings mergeSettings(const SettingsValues& stored) {
+    return applySettingsPatch(DEFAULT_SETTINGS, stored);
+}
+
+SettingsValues settingsValues(const Settings& settings) {
+    SettingsValues values;
+    for (const Field& field : FIELDS) {
+        values.emplace(field.key, fieldValue(settings, field.ref));
+    }
+    return values;
+}
+
+std::optional<Json> settingsValue(const Settings& settings, std::string_view key) {
+    for (const Field& field : FIELDS) {
+        if (field.key == key) {
+            return fieldValue(settings, field.ref);
+        }
+    }
+    return std::nullopt;
+}
+
+SettingsValues settingsDiff(const Settings& current, const Settings& next) {
+    SettingsValues patch;
+    for (const Field& field : FIELDS) {
+        Json after = fieldValue(next, field.ref);
+        if (fieldValue(current, field.ref) != after) {
+            patch.emplace(field.key, std::move(after));
+        }
+    }
+    return patch;
+}
+
+std::string settingsValueText(const Json& value) {
+    // Replacing bad UTF-8 keeps a save from failing over one odd character in a text field.
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json parseSettingsValueText(std::string_view text) {
+    Json value = Json::parse(text, nullptr, false);
+    return value.is_discarded() ? Json() : value;
+}
+
+int blockMinutesFor(std::string_view energy, const Settings& settings) {
+    if (energy == "low") {
+        return settings.blockMinutesLow;
+    }
+    if (energy == "high") {
+        return settings.blockMinutesHigh;
+    }
+    return settings.blockMinutesMedium;
+}
+
+} // namespace gw

@@ -1,0 +1,93 @@
+#include "desktop/app_windows.h"
+
+#include "desktop/x11_window_hints.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace gw {
+namespace {
+
+constexpr QSize kMainSize{1100, 760};
+constexpr QSize kMainMinimum{380, 560};
+constexpr QSize kMiniSize{240, 132};
+constexpr QSize kCaptureSize{560, 132};
+
+void centre(QWindow* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame(QPoint(), window->size());
+    frame.moveCenter(screen->availableGeometry().center());
+    window->setPosition(frame.topLeft());
+}
+
+} // namespace
+
+AppWindows::AppWindows(QQuickWindow* main, QQuickWindow* mini, QQuickWindow* capture,
+                       CloseToTaskbar closeToTaskbar, QObject* parent)
+    : QObject(parent), main_(main), mini_(mini), capture_(capture),
+      closeToTaskbar_(std::move(closeToTaskbar)) {
+    main_->resize(kMainSize);
+    main_->setMinimumSize(kMainMinimum);
+    centre(main_);
+    main_->installEventFilter(this);
+    setUpFloating(mini_, kMiniSize.width(), kMiniSize.height(), false);
+    setUpFloating(capture_, kCaptureSize.width(), kCaptureSize.height(), true);
+    connect(capture_, &QWindow::activeChanged, this, [this] {
+        if (!capture_->isActive() && capture_->isVisible())
+            Q_EMIT captureBlur();
+    });
+}
+
+void AppWindows::setUpFloating(QQuickWindow* window, int width, int height, bool centred) {
+    window->setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
+    window->resize(width, height);
+    window->setMinimumSize(QSize(width, height));
+    window->setMaximumSize(QSize(width, height));
+    if (centred)
+        centre(window);
+    window->installEventFilter(this);
+}
+
+void AppWindows::showMainWindow() {
+    if (!main_)
+        return;
+    if (main_->windowStates() & Qt::WindowMinimized)
+        main_->setWindowStates(main_->windowStates() & ~Qt::WindowMinimized);
+    main_->show();
+    main_->raise();
+    main_->requestActivate();
+}
+
+void AppWindows::showFloating(QQuickWindow* window) {
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->requestActivate();
+}
+
+bool AppWindows::eventFilter(QObject* watched, QEvent* event) {
+    auto* window = qobject_cast<QQuickWindow*>(watched);
+    if (!window)
+        return false;
+    if (event->type() == QEvent::Close) {
+        event->ignore();
+        refuseClose(window);
+        return true;
+    }
+    if (event->type() == QEvent::Show && window != main_)
+        keepFloatingWindowOutOfTaskbar(window);
+    return false;
+}
+
+void AppWindows::refuseClose(QQuickWindow* window) {
+    if (window == main_ && closeToTaskbar_ && closeToTaskbar_())
+        window->showMinimized();
+    else
+        window->hide();
+}
+
+} // namespace gw

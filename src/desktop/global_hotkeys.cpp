@@ -1,0 +1,287 @@
+#include "desktop/global_hotkeys.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QMetaObject>
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+// Xlib only for XStringToKeysym; its macros (None, Status, …) must not leak out of this file.
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+namespace gw {
+
+Q_LOGGING_CATEGORY(lcHotkeys, "gladwhirl.hotkeys")
+
+namespace {
+
+constexpr std::uint16_t LOCK_MASK = XCB_MOD_MASK_LOCK;
+constexpr std::uint16_t MATCHED_MODIFIERS =
+    X11Accelerator::SHIFT | X11Accelerator::CONTROL | X11Accelerator::ALT | X11Accelerator::SUPER;
+constexpr std::uint8_t BAD_ACCESS = 10;
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+std::optional<std::uint16_t> modifierBit(const std::string& name) {
+    if (name == "commandorcontrol" || name == "cmdorctrl" || name == "control" || name == "ctrl")
+        return X11Accelerator::CONTROL;
+    if (name == "shift")
+        return X11Accelerator::SHIFT;
+    if (name == "alt" || name == "option")
+        return X11Accelerator::ALT;
+    if (name == "command" || name == "cmd" || name == "super" || name == "meta")
+        return X11Accelerator::SUPER;
+    return std::nullopt;
+}
+
+// Accelerator key names whose keysym is spelled differently.
+std::string keysymNameOf(std::string_view key) {
+    static const std::map<std::string, std::string> names = {
+        {"space", "space"},
+        {"enter", "Return"},
+        {"return", "Return"},
+        {"esc", "Escape"},
+        {"escape", "Escape"},
+        {"tab", "Tab"},
+        {"backspace", "BackSpace"},
+        {"delete", "Delete"},
+        {"insert", "Insert"},
+        {"up", "Up"},
+        {"down", "Down"},
+        {"left", "Left"},
+        {"right", "Right"},
+        {"home", "Home"},
+        {"end", "End"},
+        {"pageup", "Prior"},
+        {"pagedown", "Next"},
+        {"plus", "plus"},
+        {"+", "plus"},
+        {"minus", "minus"},
+        {"-", "minus"},
+        {"=", "equal"},
+        {",", "comma"},
+        {".", "period"},
+        {"/", "slash"},
+        {";", "semicolon"},
+        {"'", "apostrophe"},
+        {"[", "bracketleft"},
+        {"]", "bracketright"},
+        {"\\", "backslash"},
+        {"`", "grave"},
+    };
+    const std::string key_lower = lower(key);
+    if (const auto found = names.find(key_lower); found != names.end())
+        return found->second;
+    // Letters grab the key whatever the case; F1… and other keysym names pass through.
+    return key.size() == 1 ? key_lower : std::string(key);
+}
+
+xcb_connection_t* x11Connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+struct KeySymbolsDeleter {
+    void operator()(xcb_key_symbols_t* symbols) const { xcb_key_symbols_free(symbols); }
+};
+using KeySymbols = std::unique_ptr<xcb_key_symbols_t, KeySymbolsDeleter>;
+
+std::optional<std::uint8_t> keycodeOf(xcb_connection_t* connection, xcb_keysym_t keysym) {
+    KeySymbols symbols(xcb_key_symbols_alloc(connection));
+    std::unique_ptr<xcb_keycode_t, decltype(&std::free)> codes(
+        xcb_key_symbols_get_keycode(symbols.get(), keysym), &std::free);
+    if (!codes || codes.get()[0] == XCB_NO_SYMBOL)
+        return std::nullopt;
+    return codes.get()[0];
+}
+
+// NumLock's modifier bit differs between keymaps; read it from the modifier map.
+std::uint16_t numLockMask(xcb_connection_t* connection) {
+    const auto numLock = keycodeOf(connection, XStringToKeysym("Num_Lock"));
+    if (!numLock)
+        return 0;
+    std::unique_ptr<xcb_get_modifier_mapping_reply_t, decltype(&std::free)> reply(
+        xcb_get_modifier_mapping_reply(connection, xcb_get_modifier_mapping(connection), nullptr),
+        &std::free);
+    if (!reply)
+        return 0;
+    const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(reply.get());
+    const int perModifier = reply->keycodes_per_modifier;
+    for (int modifier = 0; modifier < 8; ++modifier) {
+        for (int i = 0; i < perModifier; ++i) {
+            if (codes[modifier * perModifier + i] == *numLock)
+                return static_cast<std::uint16_t>(1u << modifier);
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<X11Accelerator> parseX11Accelerator(std::string_view accelerator) {
+    X11Accelerator parsed;
+    std::size_t start = 0;
+    while (true) {
+        const std::string_view rest = accelerator.substr(start);
+        const std::size_t plus = rest.find('+');
+        // "Ctrl++" names the plus key itself.
+        if (plus == std::string_view::npos || rest == "+") {
+            if (rest.empty())
+                return std::nullopt;
+            parsed.keysymName = keysymNameOf(rest);
+            return parsed;
+        }
+        const auto bit = modifierBit(lower(rest.substr(0, plus)));
+        if (!bit)
+            return std::nullopt;
+        parsed.modifiers |= *bit;
+        start += plus + 1;
+    }
+}
+
+GlobalHotkeys::GlobalHotkeys(QObject* parent) : QObject(parent) {
+    auto* connection = x11Connection();
+    if (!connection) {
+        qCInfo(lcHotkeys) << "no X11 connection; global hotkeys are off on"
+                          << QGuiApplication::platformName();
+        return;
+    }
+    connection_ = connection;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    numLockMask_ = numLockMask(connection);
+    qGuiApp->installNativeEventFilter(this);
+}
+
+GlobalHotkeys::~GlobalHotkeys() {
+    unregisterAll();
+    if (connection_)
+        qGuiApp->removeNativeEventFilter(this);
+}
+
+bool GlobalHotkeys::isRegistered(const QString& accelerator) const {
+    return grabs_.contains(accelerator);
+}
+
+bool GlobalHotkeys::registerShortcut(const QString& accelerator, std::function<void()> onPress) {
+    unregister(accelerator);
+    QString error;
+    auto made = grab(accelerator, error);
+    if (!made) {
+        qCWarning(lcHotkeys).noquote()
+            << "[gladwhirl] could not register shortcut" << accelerator << error;
+        return false;
+    }
+    made->onPress = std::move(onPress);
+    grabs_.emplace(accelerator, std::move(*made));
+    return true;
+}
+
+void GlobalHotkeys::unregister(const QString& accelerator) {
+    const auto found = grabs_.find(accelerator);
+    if (found == grabs_.end())
+        return;
+    ungrab(found->second);
+    grabs_.erase(found);
+}
+
+void GlobalHotkeys::unregisterAll() {
+    for (const auto& [accelerator, made] : grabs_)
+        ungrab(made);
+    grabs_.clear();
+}
+
+std::optional<GlobalHotkeys::Grab> GlobalHotkeys::grab(const QString& accelerator, QString& error) {
+    auto* connection = static_cast<xcb_connection_t*>(connection_);
+    if (!connection) {
+        error = QStringLiteral("no X11 connection");
+        return std::nullopt;
+    }
+    const auto parsed = parseX11Accelerator(accelerator.toStdString());
+    if (!parsed) {
+        error = QStringLiteral("unknown modifier or missing key");
+        return std::nullopt;
+    }
+    const KeySym keysym = XStringToKeysym(parsed->keysymName.c_str());
+    if (keysym == NoSymbol) {
+        error = QStringLiteral("unknown key");
+        return std::nullopt;
+    }
+    const auto keycode = keycodeOf(connection, static_cast<xcb_keysym_t>(keysym));
+    if (!keycode) {
+        error = QStringLiteral("key not on this keyboard");
+        return std::nullopt;
+    }
+    Grab made{*keycode, parsed->modifiers, {}};
+    // Caps Lock and Num Lock must not stop the hotkey: grab every combination with them.
+    const std::uint16_t extras[] = {0, LOCK_MASK, numLockMask_,
+                                    static_cast<std::uint16_t>(LOCK_MASK | numLockMask_)};
+    for (const std::uint16_t extra : extras) {
+        const auto cookie =
+            xcb_grab_key_checked(connection, 0, root_, made.modifiers | extra, made.keycode,
+                                 XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+        if (auto* failure = xcb_request_check(connection, cookie)) {
+            const bool taken = failure->error_code == BAD_ACCESS;
+            std::free(failure);
+            ungrab(made);
+            error = taken ? QStringLiteral("already taken by another program")
+                          : QStringLiteral("refused by the X server");
+            return std::nullopt;
+        }
+    }
+    return made;
+}
+
+void GlobalHotkeys::ungrab(const Grab& made) {
+    auto* connection = static_cast<xcb_connection_t*>(connection_);
+    if (!connection)
+        return;
+    const std::uint16_t extras[] = {0, LOCK_MASK, numLockMask_,
+                                    static_cast<std::uint16_t>(LOCK_MASK | numLockMask_)};
+    for (const std::uint16_t extra : extras)
+        xcb_ungrab_key(connection, made.keycode, root_, made.modifiers | extra);
+    xcb_flush(connection);
+}
+
+bool GlobalHotkeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t" || grabs_.empty())
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const auto type = event->response_type & ~0x80;
+    if (type == XCB_KEY_RELEASE) {
+        // Releases arrive with the modifiers already cleared: match by keycode only.
+        const auto* release = static_cast<const xcb_key_release_event_t*>(message);
+        lastRelease_[release->detail] = release->time;
+        return false;
+    }
+    if (type != XCB_KEY_PRESS)
+        return false;
+    const auto* press = static_cast<const xcb_key_press_event_t*>(message);
+    if (press->root != root_ || press->event != root_)
+        return false;
+    const auto released = lastRelease_.find(press->detail);
+    if (released != lastRelease_.end() && released->second == press->time)
+        return true; // auto-repeat of a held key
+    const std::uint16_t modifiers = press->state & MATCHED_MODIFIERS;
+    for (const auto& [accelerator, made] : grabs_) {
+        if (made.keycode == press->detail && made.modifiers == modifiers) {
+            // Later, not inside the X event dispatch: the callback may open windows.
+            QMetaObject::invokeMethod(this, made.onPress, Qt::QueuedConnection);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace gw

@@ -1,0 +1,74 @@
+#pragma once
+
+// System-wide hotkeys. On X11 they are key grabs on the root window through Qt's own xcb
+// connection; elsewhere (Wayland, offscreen) registration answers false and the app carries on.
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gw {
+
+// An accelerator as X11 sees it: modifier bits (the X11 mask values) and a keysym name for
+// XStringToKeysym.
+struct X11Accelerator {
+    static constexpr std::uint16_t SHIFT = 1;
+    static constexpr std::uint16_t CONTROL = 4;
+    static constexpr std::uint16_t ALT = 8;
+    static constexpr std::uint16_t SUPER = 64;
+
+    std::uint16_t modifiers = 0;
+    std::string keysymName;
+
+    bool operator==(const X11Accelerator&) const = default;
+};
+
+// Nothing for an empty key or an unknown modifier. "CommandOrControl" is Ctrl here; "Command"
+// is the Super key.
+std::optional<X11Accelerator> parseX11Accelerator(std::string_view accelerator);
+
+class GlobalHotkeys : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+public:
+    explicit GlobalHotkeys(QObject* parent = nullptr);
+    ~GlobalHotkeys() override;
+
+    bool isRegistered(const QString& accelerator) const;
+    // `onPress` runs on the GUI thread once per press (held-key repeats are dropped). False,
+    // with the warning "[gladwhirl] could not register shortcut", when the key is unknown, taken
+    // by another program, or the desktop has no X11 connection. Registering an accelerator
+    // again replaces the first registration.
+    bool registerShortcut(const QString& accelerator, std::function<void()> onPress);
+    void unregister(const QString& accelerator);
+    void unregisterAll();
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    struct Grab {
+        std::uint8_t keycode = 0;
+        std::uint16_t modifiers = 0;
+        std::function<void()> onPress;
+    };
+
+    // Empty when the grab is refused; `error` says why.
+    std::optional<Grab> grab(const QString& accelerator, QString& error);
+    void ungrab(const Grab& grab);
+
+    void* connection_ = nullptr; // xcb_connection_t*, null without X11
+    std::uint32_t root_ = 0;
+    std::uint16_t numLockMask_ = 0;
+    std::map<QString, Grab> grabs_;
+    // Held keys repeat as release+press pairs with the same time.
+    std::map<std::uint8_t, std::uint32_t> lastRelease_;
+};
+
+} // namespace gw

@@ -1,0 +1,95 @@
+#include "desktop/host.h"
+
+#include "desktop/app_windows.h"
+#include "desktop/single_instance.h"
+#include "desktop/startup.h"
+#include "desktop/tray.h"
+
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QLoggingCategory>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace gw {
+
+Q_LOGGING_CATEGORY(lcHost, "gladwhirl.host")
+
+namespace {
+
+const char* const kWindowFiles[] = {"qrc:/Gladwhirl/windows/MainWindow.qml",
+                                    "qrc:/Gladwhirl/windows/MiniWindow.qml",
+                                    "qrc:/Gladwhirl/windows/CaptureWindow.qml"};
+
+} // namespace
+
+Host::Host(int& argc, char** argv) : app_(argc, argv) {
+    QApplication::setApplicationName(QString::fromLatin1(kAppId));
+    QApplication::setApplicationDisplayName(QStringLiteral("Gladwhirl"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setDesktopFileName(QString::fromLatin1(kAppId));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    instance_ = std::make_unique<SingleInstance>(QString::fromLatin1(kAppId));
+    firstInstance_ = instance_->claimOrHandOver();
+    if (!firstInstance_)
+        return;
+
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    loadFonts();
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/"));
+    startup_ = std::make_unique<Startup>(databasePath(), nullptr);
+}
+
+Host::~Host() = default;
+
+QString Host::databasePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+           QStringLiteral("/gladwhirl.db");
+}
+
+void Host::loadFonts() {
+    QDirIterator fonts(QStringLiteral(":/fonts"));
+    while (fonts.hasNext())
+        QFontDatabase::addApplicationFont(fonts.next());
+    // Text-style emoji such as ☕ otherwise fall back to a black-and-white glyph.
+    for (const char* family : {"Nunito", "Fredoka"})
+        QFont::insertSubstitution(QString::fromLatin1(family), QStringLiteral("Noto Color Emoji"));
+    QFont body(QStringLiteral("Nunito"));
+    body.setPixelSize(15);
+    QApplication::setFont(body);
+}
+
+void Host::buildWindows() {
+    QQuickWindow* roots[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        engine_->load(QUrl(QString::fromLatin1(kWindowFiles[i])));
+        const auto objects = engine_->rootObjects();
+        roots[i] = objects.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(objects.last());
+        if (!roots[i] || objects.size() != i + 1) {
+            std::fputs("error while building Gladwhirl\n", stderr);
+            std::exit(1);
+        }
+    }
+    windows_ = std::make_unique<AppWindows>(roots[0], roots[1], roots[2], [] { return false; });
+    QObject::connect(instance_.get(), &SingleInstance::secondLaunch, windows_.get(),
+                     &AppWindows::showMainWindow);
+}
+
+int Host::run() {
+    buildWindows();
+    windows_->showMainWindow();
+    tray_ = std::make_unique<Tray>();
+    QObject::connect(tray_.get(), &Tray::showMainRequested, windows_.get(),
+                     &AppWindows::showMainWindow);
+    QObject::connect(tray_.get(), &Tray::quitRequested, &app_, [] { QApplication::exit(0); });
+    QObject::connect(tray_.get(), &Tray::trayAction, tray_.get(),
+                     [](const QString& id) { qCInfo(lcHost).noquote() << "tray-action" << id; });
+    return QApplication::exec();
+}
+
+} // namespace gw

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+
+#include <memory>
+
+namespace gw {
+
+class AppWindows;
+class SingleInstance;
+class Startup;
+class Tray;
+
+// The executable's one object: one instance per user, the three windows of one QML engine,
+// the tray, and start-up. Screens and store hook in between construction and run().
+class Host {
+public:
+    static constexpr const char* kAppId = "app.gladwhirl.desktop";
+
+    Host(int& argc, char** argv);
+    ~Host();
+
+    // False when another Gladwhirl of this user runs; it has been asked to come forward.
+    bool isFirstInstance() const { return firstInstance_; }
+
+    QQmlApplicationEngine& engine() { return *engine_; }
+    Startup& startup() { return *startup_; }
+    AppWindows& windows() { return *windows_; }
+    Tray& tray() { return *tray_; }
+
+    static QString databasePath();
+
+    // Loads the windows, shows the main one, builds the tray and runs until "Quit".
+    int run();
+
+private:
+    void loadFonts();
+    void buildWindows();
+
+    QApplication app_;
+    std::unique_ptr<SingleInstance> instance_;
+    bool firstInstance_ = true;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    std::unique_ptr<Startup> startup_;
+    std::unique_ptr<AppWindows> windows_;
+    std::unique_ptr<Tray> tray_;
+};
+
+} // namespace gw

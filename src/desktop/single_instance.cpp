@@ -1,0 +1,86 @@
+#include "desktop/single_instance.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalSocket>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace gw {
+
+Q_LOGGING_CATEGORY(lcInstance, "gladwhirl.instance")
+namespace {
+
+// Launches that lose the race may find the winner not listening yet; they keep trying for a
+// while rather than leave without handing over.
+constexpr int kHandOverWindowMs = 3000;
+constexpr int kRetryPauseMs = 50;
+const QByteArray kShowRequest = "show\n";
+const QByteArray kShowAnswer = "ok\n";
+
+QString runtimeFolder() {
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    return dir;
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString& appId, QObject* parent)
+    : QObject(parent), lockPath_(runtimeFolder() + "/" + appId + ".lock"),
+      socketPath_(runtimeFolder() + "/" + appId + ".socket") {
+    connect(&server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* peer = server_.nextPendingConnection()) {
+            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+            connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
+                if (!peer->canReadLine())
+                    return;
+                peer->readAll();
+                peer->write(kShowAnswer);
+                peer->flush();
+                Q_EMIT secondLaunch();
+            });
+        }
+    });
+}
+
+bool SingleInstance::claimOrHandOver() {
+    QDeadlineTimer deadline(kHandOverWindowMs);
+    while (true) {
+        auto lock = std::make_unique<QLockFile>(lockPath_);
+        // A lock left by a crashed process is recognised by its dead PID and taken over.
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0)) {
+            lock_ = std::move(lock);
+            return tryListen();
+        }
+        if (knock())
+            return false;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(kRetryPauseMs);
+    }
+}
+
+bool SingleInstance::tryListen() {
+    // Only the lock holder may clear a socket file, so a live instance's socket is never removed.
+    QLocalServer::removeServer(socketPath_);
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_.listen(socketPath_))
+        qCWarning(lcInstance) << "could not listen for later launches:" << server_.errorString();
+    return true;
+}
+
+bool SingleInstance::knock() const {
+    QLocalSocket socket;
+    socket.connectToServer(socketPath_);
+    if (!socket.waitForConnected(500))
+        return false;
+    socket.write(kShowRequest);
+    socket.flush();
+    return socket.waitForReadyRead(2000) && socket.readAll() == kShowAnswer;
+}
+
+} // namespace gw

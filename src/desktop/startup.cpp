@@ -1,0 +1,56 @@
+#include "desktop/startup.h"
+
+#include "storage/database.h"
+#include "storage/migrations.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QTimer>
+
+#include <exception>
+
+namespace gw {
+
+Q_LOGGING_CATEGORY(lcStartup, "gladwhirl.startup")
+
+Startup::Startup(QString databasePath, ReadyStep readyStep, QObject* parent)
+    : QObject(parent), databasePath_(std::move(databasePath)), readyStep_(std::move(readyStep)) {
+    // After the first frame, so the loading screen is what the user sees while we work.
+    QTimer::singleShot(0, this, &Startup::run);
+}
+
+Startup::~Startup() = default;
+
+void Startup::reload() {
+    if (state_ == QLatin1String("loading"))
+        return;
+    finish(QStringLiteral("loading"), {});
+    QTimer::singleShot(0, this, &Startup::run);
+}
+
+void Startup::run() {
+    try {
+        const QString folder = QFileInfo(databasePath_).absolutePath();
+        if (!QDir().mkpath(folder))
+            throw std::runtime_error("Cannot create the folder " + folder.toStdString());
+        database_.reset();
+        database_ = std::make_unique<Database>(databasePath_.toStdString());
+        applyMigrations(*database_);
+        if (readyStep_)
+            readyStep_(*database_);
+        finish(QStringLiteral("ready"), {});
+        Q_EMIT ready();
+    } catch (const std::exception& error) {
+        qCWarning(lcStartup).noquote() << "[gladwhirl] start-up failed:" << error.what();
+        finish(QStringLiteral("failed"), QString::fromStdString(error.what()));
+    }
+}
+
+void Startup::finish(const QString& state, const QString& error) {
+    state_ = state;
+    errorText_ = error;
+    Q_EMIT changed();
+}
+
+} // namespace gw

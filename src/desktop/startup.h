@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace gw {
+
+class Database;
+
+// The main window's start-up: open the database in the per-user folder, migrate it, hand it to
+// whoever loads the store, and tell the screens how far it got.
+class Startup : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString state READ state NOTIFY changed)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
+public:
+    // Receives the migrated database; throwing from it fails start-up like any other step.
+    using ReadyStep = std::function<void(Database&)>;
+
+    Startup(QString databasePath, ReadyStep readyStep, QObject* parent = nullptr);
+    ~Startup() override;
+
+    QString state() const { return state_; }
+    QString errorText() const { return errorText_; }
+    Database* database() const { return database_.get(); }
+    void setReadyStep(ReadyStep step) { readyStep_ = std::move(step); }
+
+    // Runs start-up again from the first step; the error screen's Reload.
+    Q_INVOKABLE void reload();
+
+Q_SIGNALS:
+    void changed();
+    void ready();
+
+private:
+    void run();
+    void finish(const QString& state, const QString& error);
+
+    QString databasePath_;
+    ReadyStep readyStep_;
+    std::unique_ptr<Database> database_;
+    QString state_ = QStringLiteral("loading");
+    QString errorText_;
+};
+
+} // namespace gw

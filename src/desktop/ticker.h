@@ -1,0 +1,52 @@
+#pragma once
+
+// The host's once-a-second thread. It shares only NativeState with the rest of the host and
+// hands everything that touches a window, the tray or the notification service back to the
+// thread of its QObject (the GUI thread).
+
+#include <QObject>
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
+
+#include "app/native_state.h"
+#include "app/ticker_step.h"
+
+namespace gw {
+
+// The wall clock, 0 before the epoch: alarm times come from the same clock.
+std::int64_t wallClockMs();
+
+class Ticker : public QObject {
+    Q_OBJECT
+public:
+    using Clock = std::function<std::int64_t()>;
+    // Called on the GUI thread after every tick, with the wake gap when the loop slept.
+    using TickHandler =
+        std::function<void(std::optional<std::int64_t> wakeGap, const TickOutcome& outcome)>;
+
+    Ticker(NativeState& state, TickHandler onTick, Clock clock = wallClockMs,
+           QObject* parent = nullptr);
+    // Destroying it stops the thread (the jthread asks and joins); the application's ticker
+    // lives until the process ends.
+
+    // `previousTick` is the wall-clock time the first gap is measured from.
+    void start(std::int64_t previousTick);
+
+private:
+    void run(std::stop_token stop, std::int64_t previousTick);
+
+    NativeState& state_;
+    TickHandler onTick_;
+    Clock clock_;
+    std::mutex sleepMutex_;
+    std::condition_variable_any sleeping_;
+    std::jthread thread_;
+};
+
+} // namespace gw

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "storage/clock.h"
+#include "storage/database.h"
+
+namespace gw {
+
+struct Migration {
+    int version = 0;
+    std::string name;
+    std::vector<std::string> statements;
+};
+
+const std::vector<Migration>& builtInMigrations();
+
+// Applies, in ascending version order, every migration not yet recorded in schema_migrations and
+// returns their versions. Each migration commits as a whole or not at all, so a failure never
+// leaves a half-rebuilt table behind.
+std::vector<int> applyMigrations(Database& db,
+                                 const std::vector<Migration>& migrations = builtInMigrations(),
+                                 const Clock& now = wallClockMs);
+
+} // namespace gw

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/records.h"
+#include "storage/record_patch.h"
+
+namespace gw {
+
+class ParkingRepository {
+public:
+    explicit ParkingRepository(RepoContext ctx) : ctx_(std::move(ctx)) {}
+
+    // Newest first; every status when none is given.
+    std::vector<ParkingItem> list(const std::optional<std::string>& status = std::nullopt) const;
+    ParkingItem create(const std::string& text,
+                       const std::optional<std::string>& projectId = std::nullopt) const;
+    void update(const std::string& id, const Patch& patch) const;
+    void remove(const std::string& id) const;
+    std::int64_t countOpen() const;
+
+private:
+    RepoContext ctx_;
+};
+
+} // namespace gw

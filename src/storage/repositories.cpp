@@ -1,0 +1,12 @@
+#include "storage/repositories.h"
+
+namespace gw {
+
+Repositories::Repositories(Database& database, Clock clock, IdMaker makeId)
+    : Repositories(RepoContext{&database, std::move(clock), std::move(makeId)}) {}
+
+Repositories::Repositories(const RepoContext& ctx)
+    : db(*ctx.db), projects(ctx), tasks(ctx), habits(ctx), habitLogs(ctx), dayPlans(ctx),
+      blocks(ctx), parking(ctx), events(ctx), settings(ctx), now(ctx.now) {}
+
+} // namespace gw
