@@ -9,7 +9,9 @@
 
 namespace gw {
 
-AppStore::AppStore(Clock now) : now_(std::move(now)) { state_.today = dateKey(now_()); }
+AppStore::AppStore(Clock now) : now_(std::move(now)) {
+    state_.today = dateKey(now_());
+}
 
 AppStore::AppStore(Services services, Clock now) : AppStore(std::move(now)) {
     setServices(services);
@@ -27,9 +29,13 @@ const Services& AppStore::services() const {
     return services_;
 }
 
-Repositories& AppStore::repos() const { return *services().repos; }
+Repositories& AppStore::repos() const {
+    return *services().repos;
+}
 
-EventLog AppStore::log() const { return EventLog(repos().events); }
+EventLog AppStore::log() const {
+    return EventLog(repos().events);
+}
 
 AppStore::Unsubscribe AppStore::subscribe(Listener listener) {
     const int key = nextListener_++;

@@ -50,7 +50,8 @@ public:
 
     const AppState& state() const { return state_; }
 
-    // Listeners hear every published change with the new and the previous state.
+    // Listeners hear every published change with the new and the previous state. The returned
+    // removal must not be called after the store is gone.
     Unsubscribe subscribe(Listener listener);
     // Announces the current state as changed without changing a field.
     void notifyChanged();
@@ -97,8 +98,7 @@ public:
 
     // Moments and sounds.
     void celebrate(const std::string& pose, const std::string& text,
-                   const nlohmann::json& params = nlohmann::json::object(),
-                   bool confetti = false);
+                   const nlohmann::json& params = nlohmann::json::object(), bool confetti = false);
     void sound(const std::string& name);
     void dismissMoment();
 
@@ -119,8 +119,9 @@ public:
 
     // Editing a stored plan.
     void addBlock(const NewBlock& block);
-    std::optional<std::string> nextWorkProject(const std::vector<std::string>& focusProjectIds,
-                                               const std::vector<std::string>& usedProjectIds) const;
+    std::optional<std::string>
+    nextWorkProject(const std::vector<std::string>& focusProjectIds,
+                    const std::vector<std::string>& usedProjectIds) const;
     DraftBlock nextTransition(const std::vector<std::string>& extraHabitIds = {}) const;
     void setBlockProject(const std::string& blockId, const std::optional<std::string>& projectId);
     // `step` is -1 (up) or +1 (down).
@@ -138,7 +139,8 @@ public:
     void doTaskNext(const std::string& id);
 
     // Parking lot.
-    void capture(const std::string& text, const std::optional<std::string>& projectId = std::nullopt);
+    void capture(const std::string& text,
+                 const std::optional<std::string>& projectId = std::nullopt);
     void refreshParking();
     void moveParkingToTasks(const std::string& itemId, const std::string& text);
     void moveParkingToProject(const std::string& itemId, const std::string& projectId,

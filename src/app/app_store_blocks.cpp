@@ -41,10 +41,9 @@ void AppStore::startBlock(const std::optional<std::string>& blockId,
             timer.shortRun = true;
         }
 
-        repos().blocks.update(target->id,
-                              {{"status", std::string("active")},
-                               {"actualStart", at},
-                               {"plannedMinutes", static_cast<std::int64_t>(length)}});
+        repos().blocks.update(target->id, {{"status", std::string("active")},
+                                           {"actualStart", at},
+                                           {"plannedMinutes", static_cast<std::int64_t>(length)}});
         log().blockStarted(*target, std::max<std::int64_t>(0, at - target->plannedStart),
                            starterMinutes ? std::optional<std::int64_t>(length) : std::nullopt);
 
@@ -128,15 +127,13 @@ bool AppStore::extend() {
         const Block block = s.active->block;
         extended = changeTimer(next, [&] {
             const double added = static_cast<double>(next.extendedMs - before.extendedMs);
-            log().blockExtended(block.id, added / static_cast<double>(MINUTE_MS),
-                                block.projectId);
+            log().blockExtended(block.id, added / static_cast<double>(MINUTE_MS), block.projectId);
         });
     });
     return extended;
 }
 
-void AppStore::finishActive(const std::string& reason,
-                            const std::optional<std::string>& breadcrumb,
+void AppStore::finishActive(const std::string& reason, const std::optional<std::string>& breadcrumb,
                             const std::optional<std::string>& habitResult) {
     act(Access::Write, [&] {
         auto& s = work();

@@ -7,10 +7,9 @@ namespace gw {
 Habit AppStore::createHabit(const HabitFields& fields) {
     Habit created;
     act(Access::Write, [&] {
-        created = repos().habits.create(NewHabit{fields.name, fields.anchor, fields.fullVersion,
-                                                 fields.tinyVersion, fields.type,
-                                                 fields.fixedTime, fields.defaultMinutes,
-                                                 fields.category, fields.icon});
+        created = repos().habits.create(NewHabit{
+            fields.name, fields.anchor, fields.fullVersion, fields.tinyVersion, fields.type,
+            fields.fixedTime, fields.defaultMinutes, fields.category, fields.icon});
         work().habits.push_back(created);
     });
     return created;

@@ -105,8 +105,8 @@ AppStore::withTransitions(const std::vector<PlannedItem>& items,
 void AppStore::setBlockProject(const std::string& blockId,
                                const std::optional<std::string>& projectId) {
     act(Access::Write, [&] {
-        repos().blocks.update(blockId, {{"projectId", projectId ? PatchValue{*projectId}
-                                                                : PatchValue{nullptr}}});
+        repos().blocks.update(
+            blockId, {{"projectId", projectId ? PatchValue{*projectId} : PatchValue{nullptr}}});
         reloadBlocks();
         requestSync();
     });
@@ -150,8 +150,8 @@ void AppStore::removeBlock(const std::string& blockId) {
 
 void AppStore::skipPlanned(const std::string& blockId) {
     act(Access::Write, [&] {
-        repos().blocks.update(blockId, {{"status", std::string("skipped")},
-                                        {"actualMinutes", std::int64_t{0}}});
+        repos().blocks.update(
+            blockId, {{"status", std::string("skipped")}, {"actualMinutes", std::int64_t{0}}});
         log().plannedBlockSkipped(blockId);
         reloadBlocks();
         retime();

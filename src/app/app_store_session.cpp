@@ -99,7 +99,9 @@ void AppStore::savePlan(const std::string& energy, const std::vector<std::string
     });
 }
 
-bool AppStore::sessionLive() const { return sessionLive(now()); }
+bool AppStore::sessionLive() const {
+    return sessionLive(now());
+}
 
 bool AppStore::sessionLive(std::int64_t at) const {
     const auto& s = current();
@@ -119,8 +121,8 @@ void AppStore::startSession(std::int64_t minutes, bool starter) {
         auto& s = work();
         s.sessionPromptOpen = false;
         const std::string energy = s.plan ? s.plan->energyLevel : "medium";
-        const auto focus = s.plan && !s.plan->focusProjectIds.empty() ? s.plan->focusProjectIds
-                                                                     : suggestFocus();
+        const auto focus =
+            s.plan && !s.plan->focusProjectIds.empty() ? s.plan->focusProjectIds : suggestFocus();
         std::vector<std::string> habitIds;
         for (const auto& habit : s.habits) {
             if (habit.active && !habit.deletedAt) {

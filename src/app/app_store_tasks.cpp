@@ -17,9 +17,9 @@ const Task* findTask(const std::vector<Task>& tasks, const std::string& id) {
 }
 
 DraftBlock asDraft(const Block& block) {
-    return DraftBlock{block.kind,     block.projectId, block.habitId,      block.taskId,
-                      block.label,    block.anchored,  std::nullopt,       block.plannedStart,
-                      block.plannedMinutes};
+    return DraftBlock{block.kind,   block.projectId,    block.habitId,
+                      block.taskId, block.label,        block.anchored,
+                      std::nullopt, block.plannedStart, block.plannedMinutes};
 }
 
 } // namespace

@@ -27,8 +27,8 @@ EventRecord EventLog::planCreatedQuick(const std::string& planId) const {
     return append("plan_created", {{"planId", planId}, {"quick", true}});
 }
 
-EventRecord EventLog::planSaved(bool created, const std::string& planId,
-                                const std::string& energy, std::int64_t blocks) const {
+EventRecord EventLog::planSaved(bool created, const std::string& planId, const std::string& energy,
+                                std::int64_t blocks) const {
     return append(created ? "plan_created" : "plan_updated",
                   {{"planId", planId}, {"energy", energy}, {"blocks", blocks}});
 }
@@ -68,12 +68,12 @@ EventRecord EventLog::blockResumedFor(const std::string& blockId, std::int64_t m
 
 EventRecord EventLog::blockExtended(const std::string& blockId, double minutes,
                                     const std::optional<std::string>& projectId) const {
-    return append("block_extended",
-                  {{"blockId", blockId}, {"minutes", minutes}, {"projectId", orNullJson(projectId)}});
+    return append(
+        "block_extended",
+        {{"blockId", blockId}, {"minutes", minutes}, {"projectId", orNullJson(projectId)}});
 }
 
-EventRecord EventLog::blockFinished(bool skipped, const Block& block,
-                                    std::int64_t minutes) const {
+EventRecord EventLog::blockFinished(bool skipped, const Block& block, std::int64_t minutes) const {
     auto payload = blockPayload(block);
     payload["minutes"] = minutes;
     return append(skipped ? "block_skipped" : "block_completed", payload);

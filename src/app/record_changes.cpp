@@ -10,8 +10,7 @@ template <class T> void put(Patch& patch, const char* field, const std::optional
     }
 }
 
-void put(Patch& patch, const char* field,
-         const std::optional<std::optional<std::string>>& value) {
+void put(Patch& patch, const char* field, const std::optional<std::optional<std::string>>& value) {
     if (value) {
         patch.emplace_back(field, *value ? PatchValue{**value} : PatchValue{nullptr});
     }

@@ -8,7 +8,9 @@
 namespace gw {
 namespace {
 
-std::string withBlank(const std::string& icon) { return icon.empty() ? "" : icon + " "; }
+std::string withBlank(const std::string& icon) {
+    return icon.empty() ? "" : icon + " ";
+}
 
 std::int64_t minutesUp(std::int64_t ms) {
     return ms <= 0 ? 0 : (ms + MINUTE_MS - 1) / MINUTE_MS;
@@ -108,8 +110,7 @@ std::vector<Alarm> alarmPlanFor(const AppState& state, std::int64_t now,
             const std::int64_t wrapAt = bellAt - wrapMinutes * MINUTE_MS;
             if (block.kind == "work" && wrapUpApplies(timer, config) && wrapAt > now) {
                 plan.push_back({"wrap:" + block.id, wrapAt, texts.lookup("notify.wrapTitle"),
-                                texts.lookup("notify.wrapBody", {{"count", wrapMinutes}}),
-                                notify});
+                                texts.lookup("notify.wrapBody", {{"count", wrapMinutes}}), notify});
             }
             if (bellAt > now) {
                 const std::string title =
@@ -142,9 +143,9 @@ nlohmann::json timerFeed(const AppState& state, const TextCatalogue& texts) {
     };
     if (const auto display = activeDisplay(state, texts)) {
         const Block& block = state.active->block;
-        feed["active"] = {{"blockId", block.id},         {"kind", block.kind},
-                          {"title", display->title},     {"icon", display->icon},
-                          {"colour", display->colour},   {"timer", timerToJson(state.active->timer)}};
+        feed["active"] = {{"blockId", block.id},       {"kind", block.kind},
+                          {"title", display->title},   {"icon", display->icon},
+                          {"colour", display->colour}, {"timer", timerToJson(state.active->timer)}};
     }
     return feed;
 }

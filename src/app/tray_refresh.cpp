@@ -46,10 +46,18 @@ TrayView runningView(const TrayStatus& status, std::int64_t endsAt, std::int64_t
 std::string iconKey(const TrayView& view, const std::optional<std::string>& colour) {
     std::string key;
     switch (view.badge.kind) {
-    case BadgeKind::None: key = "none"; break;
-    case BadgeKind::Paused: key = "paused"; break;
-    case BadgeKind::Done: key = "done"; break;
-    case BadgeKind::Minutes: key = "minutes:" + std::to_string(view.badge.minutes); break;
+    case BadgeKind::None:
+        key = "none";
+        break;
+    case BadgeKind::Paused:
+        key = "paused";
+        break;
+    case BadgeKind::Done:
+        key = "done";
+        break;
+    case BadgeKind::Minutes:
+        key = "minutes:" + std::to_string(view.badge.minutes);
+        break;
     }
     return key + "|" + colour.value_or("");
 }
@@ -73,11 +81,15 @@ std::string trayMinutesText(std::int64_t leftMs) {
 
 TrayView viewTray(const TrayStatus& status, std::int64_t now) {
     if (status.state == "bell") {
-        return {status.title, marked("✓", status.label), {BadgeKind::Done, 0},
+        return {status.title,
+                marked("✓", status.label),
+                {BadgeKind::Done, 0},
                 {ProgressStatus::Normal, 100}};
     }
     if (status.state == "paused") {
-        return {status.title, marked("⏸", status.label), {BadgeKind::Paused, 0},
+        return {status.title,
+                marked("⏸", status.label),
+                {BadgeKind::Paused, 0},
                 {ProgressStatus::Paused, percentOf(status.progress.value_or(0))}};
     }
     if (status.state == "running" && status.endsAt) {

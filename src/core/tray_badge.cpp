@@ -89,18 +89,30 @@ void drawTick(Canvas& canvas, Rgb ink) {
 // Rows top to bottom; bits 4, 2, 1 are the left, middle and right dot.
 std::array<int, 5> glyph(char c) {
     switch (c) {
-    case '0': return {7, 5, 5, 5, 7};
-    case '1': return {2, 6, 2, 2, 7};
-    case '2': return {7, 1, 7, 4, 7};
-    case '3': return {7, 1, 7, 1, 7};
-    case '4': return {5, 5, 7, 1, 1};
-    case '5': return {7, 4, 7, 1, 7};
-    case '6': return {7, 4, 7, 5, 7};
-    case '7': return {7, 1, 1, 1, 1};
-    case '8': return {7, 5, 7, 5, 7};
-    case '9': return {7, 5, 7, 1, 7};
-    case 'h': return {4, 4, 7, 5, 5};
-    default: return {0, 0, 0, 0, 0};
+    case '0':
+        return {7, 5, 5, 5, 7};
+    case '1':
+        return {2, 6, 2, 2, 7};
+    case '2':
+        return {7, 1, 7, 4, 7};
+    case '3':
+        return {7, 1, 7, 1, 7};
+    case '4':
+        return {5, 5, 7, 1, 1};
+    case '5':
+        return {7, 4, 7, 1, 7};
+    case '6':
+        return {7, 4, 7, 5, 7};
+    case '7':
+        return {7, 1, 1, 1, 1};
+    case '8':
+        return {7, 5, 7, 5, 7};
+    case '9':
+        return {7, 5, 7, 1, 7};
+    case 'h':
+        return {4, 4, 7, 5, 5};
+    default:
+        return {0, 0, 0, 0, 0};
     }
 }
 
@@ -167,10 +179,17 @@ std::vector<std::uint8_t> drawBadge(const TrayBadge& badge,
     const Rgb ink = badgeInk(tile);
     drawTile(canvas, tile);
     switch (badge.kind) {
-    case BadgeKind::Paused: drawPause(canvas, ink); break;
-    case BadgeKind::Done: drawTick(canvas, ink); break;
-    case BadgeKind::Minutes: drawText(canvas, badgeText(badge.minutes), ink); break;
-    case BadgeKind::None: break;
+    case BadgeKind::Paused:
+        drawPause(canvas, ink);
+        break;
+    case BadgeKind::Done:
+        drawTick(canvas, ink);
+        break;
+    case BadgeKind::Minutes:
+        drawText(canvas, badgeText(badge.minutes), ink);
+        break;
+    case BadgeKind::None:
+        break;
     }
     return canvas.take();
 }

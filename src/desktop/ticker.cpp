@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <utility>
@@ -30,12 +31,6 @@ std::int64_t suspendedMs() {
 
 } // namespace
 
-std::int64_t wallClockMs() {
-    const auto since = std::chrono::system_clock::now().time_since_epoch();
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
-    return ms < 0 ? 0 : ms;
-}
-
 Ticker::Ticker(NativeState& state, TickHandler onTick, Clock clock, QObject* parent)
     : QObject(parent), state_(state), onTick_(std::move(onTick)), clock_(std::move(clock)) {}
 
@@ -54,7 +49,7 @@ void Ticker::run(std::stop_token stop, std::int64_t previousTick) {
         if (stop.stop_requested()) {
             return;
         }
-        const std::int64_t now = clock_();
+        const std::int64_t now = std::max<std::int64_t>(0, clock_()); // 0 before the epoch
         const auto wake = detectWake(previousTick, now);
         const std::int64_t suspendedBefore = std::exchange(suspended, suspendedMs());
         if (wake) {

@@ -16,20 +16,18 @@
 
 #include "app/native_state.h"
 #include "app/ticker_step.h"
+#include "storage/clock.h"
 
 namespace gw {
-
-// The wall clock, 0 before the epoch: alarm times come from the same clock.
-std::int64_t wallClockMs();
 
 class Ticker : public QObject {
     Q_OBJECT
 public:
-    using Clock = std::function<std::int64_t()>;
     // Called on the GUI thread after every tick, with the wake gap when the loop slept.
     using TickHandler =
         std::function<void(std::optional<std::int64_t> wakeGap, const TickOutcome& outcome)>;
 
+    // The clock is the wall clock: alarm times come from the page's own wall clock.
     Ticker(NativeState& state, TickHandler onTick, Clock clock = wallClockMs,
            QObject* parent = nullptr);
     // Destroying it stops the thread (the jthread asks and joins); the application's ticker

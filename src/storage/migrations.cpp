@@ -125,7 +125,7 @@ Migration historyIndexes() {
 
 const std::vector<Migration>& builtInMigrations() {
     static const std::vector<Migration> migrations{initialSchema(), sessionsAndOneOffTasks(),
-                                                    historyIndexes()};
+                                                   historyIndexes()};
     return migrations;
 }
 

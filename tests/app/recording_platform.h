@@ -134,8 +134,7 @@ private:
     Listeners<std::function<void(const std::string&)>> alarmListeners_;
     Listeners<std::function<void(std::int64_t)>> wakeListeners_;
     Listeners<std::function<void(const std::string&)>> trayListeners_;
-    Listeners<std::pair<std::string, std::function<void(const nlohmann::json&)>>>
-        messageListeners_;
+    Listeners<std::pair<std::string, std::function<void(const nlohmann::json&)>>> messageListeners_;
 };
 
 } // namespace gw::test

@@ -41,8 +41,8 @@ protected:
 
     // Makes appending one event type fail, as a full disk or a broken file would.
     void failOnEvent(const std::string& type) {
-        db->execute("CREATE TRIGGER refuse_event BEFORE INSERT ON events WHEN NEW.type = '" +
-                    type + "' BEGIN SELECT RAISE(ABORT, 'refused " + type + "'); END");
+        db->execute("CREATE TRIGGER refuse_event BEFORE INSERT ON events WHEN NEW.type = '" + type +
+                    "' BEGIN SELECT RAISE(ABORT, 'refused " + type + "'); END");
     }
 
     Project alpha;
@@ -58,12 +58,12 @@ TEST_F(StoreAtomic, FailingLastStepUndoesEverythingBeforeIt) {
         std::function<void()> action;
     };
     const std::vector<Case> cases = {
-        {"start over a running block", [&] { store->startSession(120, false); },
-         "block_started", [&] { store->startBlock(); }},
+        {"start over a running block", [&] { store->startSession(120, false); }, "block_started",
+         [&] { store->startBlock(); }},
         {"plan and start a session", [] {}, "block_started",
          [&] { store->startSession(60, false); }},
-        {"re-plan over waiting blocks", [&] { store->startSession(120, false); },
-         "session_planned", [&] { store->startSession(90, false); }},
+        {"re-plan over waiting blocks", [&] { store->startSession(120, false); }, "session_planned",
+         [&] { store->startSession(90, false); }},
         {"wrap up with a breadcrumb",
          [&] {
              store->startSession(120, false);
@@ -90,12 +90,10 @@ TEST_F(StoreAtomic, FailingLastStepUndoesEverythingBeforeIt) {
         {"close the day with a new first step", [] {}, "day_closed",
          [&] { store->closeDay(alpha.id, "start the draft"); }},
         {"parked thought to tasks", [&] { store->capture("renew passport"); }, "parking_moved",
-         [&] {
-             store->moveParkingToTasks(repos->parking.list("open")[0].id, "renew passport");
-         }},
+         [&] { store->moveParkingToTasks(repos->parking.list("open")[0].id, "renew passport"); }},
         {"do a task next on an empty day",
-         [&] { store->createTask(task("write the report", "soon", "block")); },
-         "plan_created", [&] { store->doTaskNext(state().tasks[0].id); }},
+         [&] { store->createTask(task("write the report", "soon", "block")); }, "plan_created",
+         [&] { store->doTaskNext(state().tasks[0].id); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,9 +124,15 @@ TEST_F(StoreAtomic, ReadOnlyDatabaseRefusesEveryWriteAndKeepsTheState) {
         {"runActiveFor", [&] { store->runActiveFor(5); }},
         {"capture", [&] { store->capture("one more"); }},
         {"logHabit", [&] { store->logHabit(state().habits[0].id, "tiny"); }},
-        {"updateSettings", [&] { store->updateSettings({{"theme", "dark"}}); }},
+        {"updateSettings",
+         [&] {
+             store->updateSettings({{"theme", "dark"}});
+         }},
         {"createTask", [&] { store->createTask(task("x")); }},
-        {"addBlock", [&] { store->addBlock(NewBlock{"break", std::nullopt, {}, {}, "break", 5}); }},
+        {"addBlock",
+         [&] {
+             store->addBlock(NewBlock{"break", std::nullopt, {}, {}, "break", 5});
+         }},
     };
     for (const auto& [name, action] : actions) {
         SCOPED_TRACE(name);

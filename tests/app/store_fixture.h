@@ -101,8 +101,8 @@ protected:
         std::string out;
         for (const char* table : {"projects", "tasks", "habits", "habit_logs", "day_plans",
                                   "blocks", "parking_items", "events", "settings"}) {
-            for (const auto& row : db->select(std::string("SELECT * FROM ") + table +
-                                              " ORDER BY id")) {
+            for (const auto& row :
+                 db->select(std::string("SELECT * FROM ") + table + " ORDER BY id")) {
                 out += table;
                 for (const auto& value : row.values()) {
                     out += '|';

@@ -56,8 +56,7 @@ TEST_F(StoreRecords, HabitLoggedTinyThenFullKeepsOneLogAndTwoEvents) {
     EXPECT_EQ(audio.played, 2);
 
     EXPECT_EQ(eventTypes(), (std::vector<std::string>{"habit_done_tiny", "habit_done_full"}));
-    EXPECT_EQ(lastEvent().payload,
-              (nlohmann::json{{"habitId", walk.id}, {"date", "2024-03-04"}}));
+    EXPECT_EQ(lastEvent().payload, (nlohmann::json{{"habitId", walk.id}, {"date", "2024-03-04"}}));
     ASSERT_EQ(state().habitLogs.size(), 1u);
     EXPECT_EQ(state().habitLogs[0].result, "full");
     EXPECT_EQ(repos->habitLogs.listRange("2024-03-04", "2024-03-04"), state().habitLogs);
@@ -163,8 +162,9 @@ TEST_F(StoreRecords, AddingBlocksCreatesThePlanAndPutsTransitionsBetweenWork) {
     pause.minutes = 5;
     store->addBlock(pause);
     store->addBlock(work(40));
-    EXPECT_EQ(shape(), (std::vector<std::string>{"work", "Walk", "work:tasks", "Stretch",
-                                                 "break:break", "work"}));
+    // A break already separates the last two work blocks.
+    EXPECT_EQ(shape(),
+              (std::vector<std::string>{"work", "Walk", "work:tasks", "break:break", "work"}));
     // Back to back from now, numbered in order, stored as shown.
     std::int64_t cursor = clock;
     for (std::size_t i = 0; i < state().blocks.size(); ++i) {
@@ -227,8 +227,9 @@ TEST_F(StoreRecords, TasksAreCreatedTickedAndLetGo) {
     input.dueDate = "2024-03-05";
     const Task task = store->createTask(input);
     EXPECT_EQ(task.title, "post the letter");
-    EXPECT_EQ(lastEvent().payload, (nlohmann::json{{"taskId", task.id}, {"urgency", "today"},
-                                                   {"size", "quick"}, {"due", true}}));
+    EXPECT_EQ(lastEvent().payload,
+              (nlohmann::json{
+                  {"taskId", task.id}, {"urgency", "today"}, {"size", "quick"}, {"due", true}}));
     ASSERT_EQ(state().tasks.size(), 1u);
 
     store->setTaskDone(task.id, true);
@@ -332,8 +333,8 @@ TEST_F(StoreRecords, ParkingMovesToProjectsAndTasks) {
     EXPECT_EQ(state().parkingOpen, 2);
 
     store->moveParkingToTasks(items[1].id, items[1].text);
-    EXPECT_EQ(eventTypesFrom(3), (std::vector<std::string>{"parking_moved", "task_created",
-                                                           "parking_moved"}));
+    EXPECT_EQ(eventTypesFrom(3),
+              (std::vector<std::string>{"parking_moved", "task_created", "parking_moved"}));
     ASSERT_EQ(state().tasks.size(), 1u);
     EXPECT_EQ(state().tasks[0].title, "renew passport");
 
@@ -352,9 +353,9 @@ TEST_F(StoreRecords, ClosingTheDayLeadsTomorrowsFocus) {
     // The same first step as the note: no new breadcrumb.
     store->closeDay(gamma.id, " fix the tests ");
     EXPECT_EQ(eventTypes(), (std::vector<std::string>{"breadcrumb_saved", "day_closed"}));
-    EXPECT_EQ(lastEvent().payload, (nlohmann::json{{"date", "2024-03-04"},
-                                                   {"tomorrow", "2024-03-05"},
-                                                   {"projectId", gamma.id}}));
+    EXPECT_EQ(lastEvent().payload,
+              (nlohmann::json{
+                  {"date", "2024-03-04"}, {"tomorrow", "2024-03-05"}, {"projectId", gamma.id}}));
     EXPECT_TRUE(state().dayClose.closedToday);
     EXPECT_EQ(state().moment->text, "dayClosed");
 

@@ -134,6 +134,45 @@ TEST_F(StoreSession, WholeSessionFromPlanToDone) {
     EXPECT_EQ(state().moment->params, (nlohmann::json{{"minutes", 90}}));
 }
 
+TEST_F(StoreSession, OnlyFinishingTheLastBlockAsDoneEndsTheSessionWithAMoment) {
+    HabitChanges pause;
+    pause.active = false;
+    store->updateHabit(walk.id, pause);
+    store->updateHabit(stretch.id, pause);
+    struct Case {
+        std::string reason;
+        std::optional<std::string> moment;
+    };
+    for (const auto& c : {Case{"completed", "sessionDone"}, Case{"skipped", std::nullopt}}) {
+        SCOPED_TRACE(c.reason);
+        // Without habits an hour is a single work block.
+        store->startSession(60, false);
+        ASSERT_TRUE(pending().empty());
+        advance(30);
+        store->finishActive(c.reason);
+        EXPECT_EQ(state().moment ? std::optional(state().moment->text) : std::nullopt, c.moment);
+        store->dismissMoment();
+    }
+}
+
+TEST_F(StoreSession, DraftPutsTodaysTasksFirstAndLeavesOutHabitsDoneToday) {
+    store->createTask(task("post the letter", "today"));
+    store->logHabit(walk.id, "tiny");
+    const auto drafts = store->draftSession(60, "medium", {alpha.id}, {walk.id, stretch.id});
+    ASSERT_EQ(drafts.size(), 3u);
+    EXPECT_EQ(drafts[0].label, "tasks");
+    EXPECT_EQ(drafts[0].plannedMinutes, 25);
+    EXPECT_EQ(drafts[0].plannedStart, clock);
+    EXPECT_EQ(drafts[1].habitId, stretch.id);
+    EXPECT_EQ(drafts[2].projectId, alpha.id);
+
+    // While a block runs, the next session starts where it ends.
+    store->startSession(60, false);
+    advance(5);
+    EXPECT_EQ(store->sessionStart(), clock + 20 * MINUTE_MS);
+    EXPECT_EQ(store->draftSession(30, "low", {}, {}).front().plannedStart, clock + 20 * MINUTE_MS);
+}
+
 TEST_F(StoreSession, StartingOverARunningBlockFinishesItByItsPhase) {
     struct Case {
         std::int64_t runMinutes;
@@ -173,9 +212,9 @@ TEST_F(StoreSession, RunActiveForRingsAfterExactlyThatLong) {
     EXPECT_EQ(timer().status, TimerStatus::Running);
     EXPECT_EQ(timer().shortRun, true);
     EXPECT_EQ(lastEvent().type, "block_resumed");
-    EXPECT_EQ(lastEvent().payload,
-              (nlohmann::json{{"blockId", state().active->block.id}, {"starter", true},
-                              {"minutes", 5}}));
+    EXPECT_EQ(
+        lastEvent().payload,
+        (nlohmann::json{{"blockId", state().active->block.id}, {"starter", true}, {"minutes", 5}}));
     const auto view = viewTimer(timer(), clock, timerConfigFrom(state().settings));
     EXPECT_EQ(view.bellAt, clock + 5 * MINUTE_MS);
 }
@@ -248,8 +287,8 @@ TEST_F(StoreSession, NewSessionReplacesTheWaitingBlocks) {
         EXPECT_TRUE(storedBlock(block.id).deletedAt) << block.id;
     }
     for (const auto& block : state().blocks) {
-        EXPECT_FALSE(std::any_of(old.begin(), old.end(),
-                                 [&](const Block& o) { return o.id == block.id; }));
+        EXPECT_FALSE(
+            std::any_of(old.begin(), old.end(), [&](const Block& o) { return o.id == block.id; }));
     }
     // The block done in the first session stays first; the new ones number on after it.
     EXPECT_EQ(state().blocks.front().status, "done");
@@ -297,6 +336,7 @@ TEST_F(StoreSession, StoredTimerThatCannotBeReadRestartsFromTheBlockStart) {
 
 TEST_F(StoreSession, AwayTimeCountsOnlyWhenTheUserSaysSo) {
     store->startSession(120, false);
+    advance(30); // back after 20 minutes asleep
     const TimerState before = timer();
 
     store->setAwayGap(20 * MINUTE_MS);
@@ -357,8 +397,8 @@ TEST_F(StoreSession, SyncIsRaisedOnceAfterEachTimerChange) {
     bool sawCommittedTimer = false;
     store->onSyncNeeded([&] {
         ++syncs;
-        sawCommittedTimer = state().active &&
-                            repos->blocks.getTimer(state().active->block.id) == timer();
+        sawCommittedTimer =
+            state().active && repos->blocks.getTimer(state().active->block.id) == timer();
     });
     store->startSession(60, false);
     EXPECT_EQ(syncs, 1);

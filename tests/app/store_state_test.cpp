@@ -19,8 +19,8 @@ TEST_F(StoreState, StartsEmptyWithDefaultsAndTodaysDate) {
     EXPECT_FALSE(s.dayClose.closedToday);
     EXPECT_FALSE(s.dayClose.startWith);
     EXPECT_FALSE(s.sessionPromptOpen);
-    EXPECT_TRUE(s.projects.empty() && s.habits.empty() && s.blocks.empty() &&
-                s.habitLogs.empty() && s.tasks.empty());
+    EXPECT_TRUE(s.projects.empty() && s.habits.empty() && s.blocks.empty() && s.habitLogs.empty() &&
+                s.tasks.empty());
 }
 
 TEST_F(StoreState, InitLoadsEverythingThenRaisesSync) {
@@ -63,8 +63,8 @@ TEST_F(StoreState, SubscribersHearNewAndPreviousStateUntilTheyLeave) {
     store->notifyChanged();
     leave();
     store->openSessionPrompt();
-    EXPECT_EQ(heard, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true},
-                                                         {false, false}}));
+    EXPECT_EQ(heard,
+              (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}, {false, false}}));
 }
 
 TEST_F(StoreState, ActionsCalledFromAListenerSeeTheCommittedState) {

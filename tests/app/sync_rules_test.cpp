@@ -198,8 +198,8 @@ TEST_F(SyncRulesTest, DayEnd) {
 
 TEST_F(SyncRulesTest, HexColour) {
     const std::pair<const char*, bool> cases[] = {
-        {"#2a9d8f", true}, {"#2A9D8F", true}, {"--gw-teal", false}, {"#12345", false},
-        {"#1234567", false}, {"2a9d8f0", false}, {"#2a9d8g", false}, {"", false},
+        {"#2a9d8f", true},   {"#2A9D8F", true},  {"--gw-teal", false}, {"#12345", false},
+        {"#1234567", false}, {"2a9d8f0", false}, {"#2a9d8g", false},   {"", false},
     };
     for (const auto& [colour, valid] : cases) {
         EXPECT_EQ(hexColour(colour).has_value(), valid) << colour;
@@ -220,7 +220,7 @@ TEST_F(SyncRulesTest, TimerFeedAndFocusNoise) {
     state.settings.focusSound = true;
     EXPECT_EQ(focusNoiseFor(state, T), NoiseKind::Pink);
     EXPECT_EQ(focusNoiseFor(state, T + 24 * MIN), NoiseKind::Pink); // wrap-up
-    EXPECT_EQ(focusNoiseFor(state, T + 26 * MIN), std::nullopt);   // bell
+    EXPECT_EQ(focusNoiseFor(state, T + 26 * MIN), std::nullopt);    // bell
     state.settings.focusSoundKind = "white";
     EXPECT_EQ(focusNoiseFor(state, T), NoiseKind::White);
     activate("habit", 10);

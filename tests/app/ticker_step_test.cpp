@@ -33,11 +33,11 @@ std::vector<std::pair<std::string, std::int64_t>> runTicks(NativeStateData& stat
 
 TEST(TickerStep, WakeGap) {
     const std::pair<std::int64_t, std::optional<std::int64_t>> cases[] = {
-        {1000, std::nullopt},     // an ordinary tick
-        {31'000, std::nullopt},   // a gap of exactly 30000 ms
-        {31'001, 30'001},         // one millisecond more
-        {301'000, 300'000},       // five minutes asleep
-        {-60'000, std::nullopt},  // the clock went back
+        {1000, std::nullopt},    // an ordinary tick
+        {31'000, std::nullopt},  // a gap of exactly 30000 ms
+        {31'001, 30'001},        // one millisecond more
+        {301'000, 300'000},      // five minutes asleep
+        {-60'000, std::nullopt}, // the clock went back
     };
     for (const auto& [step, expected] : cases) {
         std::int64_t previous = START;

@@ -108,9 +108,7 @@ TEST(TrayRefresh, ViewOfEachState) {
         {"bell",
          withState("bell"),
          {"⏸", "✓ Write · Gladwhirl", {BadgeKind::Done, 0}, {P::Normal, 100}}},
-        {"running without endsAt is idle",
-         runningWithoutEnd,
-         {"idle title", "Gladwhirl", {}, {}}},
+        {"running without endsAt is idle", runningWithoutEnd, {"idle title", "Gladwhirl", {}, {}}},
         {"idle", withState("idle", 0.5), {"⏸", "Gladwhirl", {}, {}}},
         {"unknown state", withState("ringing"), {"⏸", "Gladwhirl", {}, {}}},
     };

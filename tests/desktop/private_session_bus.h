@@ -2,12 +2,12 @@
 
 // A session bus of the test's own, so that nothing reaches the desktop the tests run on.
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
-#include <QProcess>
-#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QProcess>
 
 #include <functional>
 #include <vector>
@@ -65,8 +65,8 @@ public:
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
         if (message.member() == QLatin1String("Notify")) {
             const auto args = message.arguments();
-            shown.push_back({args.value(0).toString(), args.value(3).toString(),
-                             args.value(4).toString()});
+            shown.push_back(
+                {args.value(0).toString(), args.value(3).toString(), args.value(4).toString()});
             connection.send(message.createReply(QVariantList{static_cast<uint>(shown.size())}));
             return true;
         }

@@ -51,8 +51,8 @@ TEST(TextFileSaver, UnwritableFolderFailsWithTheSystemTextAndCreatesNothing) {
         }
         EXPECT_FALSE(QFile::exists(path));
     }
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(locked,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     // A folder that does not exist fails the same way, whoever runs the test.
     EXPECT_THROW(writeTextFile(dir.filePath(QStringLiteral("gone/export.csv")), "x"),

@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(MigrationsTest, AnEmptyDatabaseGetsTheWholeSchema) {
-    EXPECT_EQ(applyMigrations(db, builtInMigrations(), fixedClock), (std::vector<int>{1, 2}));
+    EXPECT_EQ(applyMigrations(db, builtInMigrations(), fixedClock), (std::vector<int>{1, 2, 3}));
 
     EXPECT_EQ(
         schemaNames(db, "table"),
@@ -60,9 +60,12 @@ TEST_F(MigrationsTest, AnEmptyDatabaseGetsTheWholeSchema) {
                                "parking_items", "events", "settings", "schema_migrations"}));
     EXPECT_EQ(schemaNames(db, "index"),
               (std::set<std::string>{"idx_tasks_project", "idx_day_plans_date", "idx_blocks_plan",
-                                     "idx_habit_logs_day", "idx_events_time", "idx_settings_key"}));
-    EXPECT_EQ(versionRows(db), (std::vector<std::pair<std::int64_t, std::string>>{
-                                   {1, "initial_schema"}, {2, "sessions_and_one_off_tasks"}}));
+                                     "idx_habit_logs_day", "idx_events_time", "idx_settings_key",
+                                     "idx_habit_logs_date", "idx_blocks_status"}));
+    EXPECT_EQ(versionRows(db),
+              (std::vector<std::pair<std::int64_t, std::string>>{{1, "initial_schema"},
+                                                                 {2, "sessions_and_one_off_tasks"},
+                                                                 {3, "history_indexes"}}));
     EXPECT_EQ(db.select("SELECT applied_at FROM schema_migrations")[0].at("applied_at"),
               DbValue{kAppliedAt});
 
@@ -80,7 +83,7 @@ TEST_F(MigrationsTest, AnEmptyDatabaseGetsTheWholeSchema) {
 TEST_F(MigrationsTest, ASecondRunAppliesNothing) {
     applyMigrations(db);
     EXPECT_TRUE(applyMigrations(db).empty());
-    EXPECT_EQ(versionRows(db).size(), 2u);
+    EXPECT_EQ(versionRows(db).size(), 3u);
 }
 
 TEST_F(MigrationsTest, AListOutOfOrderIsAppliedAscending) {
@@ -141,7 +144,7 @@ TEST_F(MigrationsTest, VersionOneDataSurvivesMigrationTwo) {
                          "VALUES ('one-off', 5, 5, NULL, 'No project')";
     EXPECT_THROW(db.execute(oneOff), DatabaseError);
 
-    EXPECT_EQ(applyMigrations(db), (std::vector<int>{2}));
+    EXPECT_EQ(applyMigrations(db), (std::vector<int>{2, 3}));
 
     EXPECT_EQ(db.execute(oneOff), 1);
     const auto block = db.select("SELECT task_id FROM blocks")[0];
@@ -160,7 +163,7 @@ TEST_F(MigrationsTest, TheVersionOneFixtureKeepsEveryTaskRow) {
     const auto before = old.select("SELECT * FROM tasks ORDER BY id");
     ASSERT_EQ(before.size(), 4u);
 
-    EXPECT_EQ(applyMigrations(old), (std::vector<int>{2}));
+    EXPECT_EQ(applyMigrations(old), (std::vector<int>{2, 3}));
 
     const auto after = old.select("SELECT * FROM tasks ORDER BY id");
     ASSERT_EQ(after.size(), before.size());

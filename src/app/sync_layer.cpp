@@ -1,0 +1,222 @@
+#include "app/sync_layer.h"
+
+#include "app/sound_player.h"
+#include "app/sync_rules.h"
+#include "core/dates.h"
+#include "core/feature_flags.h"
+
+namespace gw {
+namespace {
+
+// The hotkeys' pair as one text, so a change of either re-registers both.
+std::string hotkeyKey(const Settings& settings) {
+    return settings.hotkeyCapture + "|" + settings.hotkeyStartPause;
+}
+
+} // namespace
+
+SyncLayer::SyncLayer(AppStore& store, Platform& platform, SoundPlayer* sounds, Navigate navigate,
+                     Clock now, const TextCatalogue& texts)
+    : store_(store), platform_(platform), sounds_(sounds), navigate_(std::move(navigate)),
+      now_(std::move(now)), texts_(texts) {}
+
+SyncLayer::~SyncLayer() {
+    stop();
+}
+
+void SyncLayer::start() {
+    if (running_) {
+        return;
+    }
+    running_ = true;
+    sentCloseToTaskbar_.reset();
+    sentHotkeys_.clear();
+    seenPhase_ = TimerPhase::Idle;
+    seenBlockId_.reset();
+    reloading_ = false;
+
+    unsubscribes_.push_back(platform_.onTrayAction([this](const std::string& action) {
+        if (action == "start_pause") {
+            store_.togglePause();
+        } else if (action == "capture") {
+            platform_.showCapture();
+        } else if (action == "mini") {
+            platform_.setMiniTimerVisible(true);
+        }
+    }));
+    unsubscribes_.push_back(
+        platform_.listen("timer-command", [this](const nlohmann::json& payload) {
+            if (payload.is_string()) {
+                onTimerCommand(payload.get<std::string>());
+            }
+        }));
+    unsubscribes_.push_back(
+        platform_.listen("timer-request", [this](const nlohmann::json&) { pushTimerState(); }));
+    unsubscribes_.push_back(platform_.listen(
+        "parking-changed", [this](const nlohmann::json&) { store_.refreshParking(); }));
+    unsubscribes_.push_back(platform_.listen(
+        "tasks-changed", [this](const nlohmann::json&) { store_.refreshTasks(); }));
+    unsubscribes_.push_back(platform_.onWake([this](std::int64_t gap) { onWake(gap); }));
+    unsubscribes_.push_back(platform_.onAlarm([this](const std::string& id) {
+        // Screens that depend on the time of day look again; the bell's own sounds come from
+        // syncTick.
+        if (id == "day-end") {
+            store_.notifyChanged();
+        }
+    }));
+    unsubscribes_.push_back(store_.onSyncNeeded([this] { syncAll(); }));
+    unsubscribes_.push_back(
+        store_.subscribe([this](const AppState& state, const AppState& previous) {
+            if (!(state.settings == previous.settings)) {
+                syncFocusNoise();
+                syncCloseToTaskbar();
+            }
+        }));
+
+    syncAll();
+    syncTick();
+}
+
+void SyncLayer::stop() {
+    if (!running_) {
+        return;
+    }
+    running_ = false;
+    for (const auto& unsubscribe : unsubscribes_) {
+        unsubscribe();
+    }
+    unsubscribes_.clear();
+    if (sounds_) {
+        sounds_->setFocusNoise(std::nullopt, 0);
+    }
+    platform_.unregisterAllShortcuts();
+}
+
+void SyncLayer::onTimerCommand(const std::string& command) {
+    if (command == "toggle") {
+        store_.togglePause();
+    } else if (command == "extend") {
+        store_.extend();
+    } else if (command == "hide-mini") {
+        platform_.setMiniTimerVisible(false);
+    } else if (command == "wrap") {
+        platform_.showMain();
+        navigate_("/focus?wrap=1");
+    } else if (command == "open") {
+        platform_.showMain();
+        navigate_("/focus");
+    }
+}
+
+void SyncLayer::onWake(std::int64_t gapMs) {
+    const AppState& state = store_.state();
+    if (!state.active || !isFlagOn("awayDetection", state.settings.featureFlags)) {
+        return;
+    }
+    const std::int64_t now = now_();
+    const std::int64_t away =
+        detectAwayGap(state.active->timer, now - gapMs, now,
+                      std::int64_t{state.settings.awayThresholdMinutes} * MINUTE_MS);
+    if (away > 0 && state.awayGapMs == 0) {
+        store_.setAwayGap(away);
+    }
+    syncTick();
+}
+
+void SyncLayer::syncAll() {
+    syncFocusNoise();
+    syncCloseToTaskbar();
+    pushTrayAndAlarms();
+    pushTimerState();
+    syncHotkeys();
+}
+
+void SyncLayer::syncFocusNoise() {
+    if (!sounds_) {
+        return;
+    }
+    const AppState& state = store_.state();
+    sounds_->setFocusNoise(focusNoiseFor(state, now_()), state.settings.focusSoundVolume);
+}
+
+void SyncLayer::syncCloseToTaskbar() {
+    const bool wanted = store_.state().settings.closeToTaskbar;
+    if (sentCloseToTaskbar_ != wanted) {
+        sentCloseToTaskbar_ = wanted;
+        platform_.setCloseToTaskbar(wanted);
+    }
+}
+
+void SyncLayer::pushTrayAndAlarms() {
+    const std::int64_t now = now_();
+    platform_.setTrayStatus(trayStatusFor(store_.state(), now, texts_));
+    platform_.scheduleAlarms(alarmPlanFor(store_.state(), now, texts_));
+}
+
+void SyncLayer::pushTimerState() {
+    platform_.broadcast("timer-state", timerFeed(store_.state(), texts_));
+}
+
+void SyncLayer::syncHotkeys() {
+    const Settings& settings = store_.state().settings;
+    std::string key = hotkeyKey(settings);
+    if (key == sentHotkeys_) {
+        return;
+    }
+    sentHotkeys_ = std::move(key);
+    platform_.unregisterAllShortcuts();
+    if (!settings.hotkeyCapture.empty()) {
+        platform_.registerShortcut(settings.hotkeyCapture, [this] { platform_.showCapture(); });
+    }
+    if (!settings.hotkeyStartPause.empty()) {
+        platform_.registerShortcut(settings.hotkeyStartPause, [this] { store_.togglePause(); });
+    }
+}
+
+void SyncLayer::reloadDay() {
+    reloading_ = true;
+    try {
+        store_.loadDay();
+        syncAll();
+    } catch (const std::exception&) {
+        // The old day stays in the store; the next tick tries again.
+    }
+    reloading_ = false;
+}
+
+void SyncLayer::syncTick() {
+    const std::int64_t now = now_();
+    const AppState& state = store_.state();
+    if (dateKey(now) != state.today && !state.active && !reloading_) {
+        reloadDay();
+    }
+    syncFocusNoise();
+    if (!store_.state().active) {
+        seenPhase_ = TimerPhase::Idle;
+        seenBlockId_.reset();
+        return;
+    }
+    // Copies: the actions below replace the store's state.
+    const Block block = store_.state().active->block;
+    const TimerPhase phase =
+        viewTimer(store_.state().active->timer, now, timerConfigFrom(store_.state().settings))
+            .phase;
+    const bool sameBlock = seenBlockId_ == block.id;
+    const bool changed = phase != seenPhase_;
+    seenPhase_ = phase;
+    seenBlockId_ = block.id;
+    if (!sameBlock || !changed) {
+        return;
+    }
+    if (phase == TimerPhase::WrapUp) {
+        store_.sound("soft");
+    } else if (phase == TimerPhase::Bell) {
+        store_.sound("chime");
+        if (block.kind == "work") {
+            store_.celebrate("checkin", "checkin");
+        }
+        pushTrayAndAlarms();
+    }
+}
+
+} // namespace gw

@@ -1,0 +1,70 @@
+#pragma once
+
+// Keeps everything outside the main window's store in step with it: the tray and the alarms,
+// the mini timer, the global hotkeys, close-to-taskbar and the focus noise; and turns what
+// happens outside (tray choices, mini-timer buttons, waking from sleep, the day-end alarm) into
+// store actions. The host drives syncTick once a second and when the main window gains focus or
+// changes visibility.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app_store.h"
+#include "app/platform.h"
+#include "core/texts.h"
+#include "core/timer.h"
+#include "storage/clock.h"
+
+namespace gw {
+
+class SoundPlayer;
+
+class SyncLayer {
+public:
+    using Navigate = std::function<void(const std::string& route)>;
+
+    // `sounds` may be null (no focus noise).
+    SyncLayer(AppStore& store, Platform& platform, SoundPlayer* sounds, Navigate navigate,
+              Clock now = wallClockMs, const TextCatalogue& texts = englishTexts());
+    SyncLayer(const SyncLayer&) = delete;
+    SyncLayer& operator=(const SyncLayer&) = delete;
+    ~SyncLayer();
+
+    // Subscribes, then syncs everything once and ticks once.
+    void start();
+    // Unsubscribes, silences the focus noise and releases the hotkeys. Safe to call twice.
+    void stop();
+
+    void syncAll();
+    void syncTick();
+    void syncFocusNoise();
+    void syncCloseToTaskbar();
+    void pushTrayAndAlarms();
+    void pushTimerState();
+    void syncHotkeys();
+
+private:
+    void onTimerCommand(const std::string& command);
+    void onWake(std::int64_t gapMs);
+    void reloadDay();
+
+    AppStore& store_;
+    Platform& platform_;
+    SoundPlayer* sounds_;
+    Navigate navigate_;
+    Clock now_;
+    const TextCatalogue& texts_;
+
+    bool running_ = false;
+    std::vector<std::function<void()>> unsubscribes_;
+    std::optional<bool> sentCloseToTaskbar_;
+    std::string sentHotkeys_;
+    TimerPhase seenPhase_ = TimerPhase::Idle;
+    std::optional<std::string> seenBlockId_;
+    bool reloading_ = false;
+};
+
+} // namespace gw

@@ -1,0 +1,196 @@
+#include "desktop/desktop_platform.h"
+
+#include "core/hotkeys.h"
+
+#include <vector>
+
+namespace gw {
+namespace {
+
+// Host events travel on the same in-process channel as the windows' own messages, under names
+// no window uses for its own.
+const std::string ALARM_EVENT = "alarm";
+const std::string WAKE_EVENT = "system-wake";
+const std::string TRAY_EVENT = "tray-action";
+const std::string CAPTURE_OPEN_EVENT = "capture-open";
+const std::string CAPTURE_BLUR_EVENT = "capture-blur";
+
+} // namespace
+
+DesktopPlatform::DesktopPlatform(HostCommands& host, GlobalHotkeys& hotkeys,
+                                 Notifications& notifications, PlatformWindows windows)
+    : host_(host), hotkeys_(hotkeys), notifications_(notifications), windows_(std::move(windows)) {}
+
+std::string DesktopPlatform::os() const {
+    return std::string(osName(hostOs()));
+}
+
+// Linux desktops ask no permission for notifications, so the check always comes out granted.
+void DesktopPlatform::notify(const std::string& title, const std::string& body) {
+    notifications_.show(QString::fromStdString(title), QString::fromStdString(body));
+}
+
+void DesktopPlatform::scheduleAlarms(const std::vector<Alarm>& alarms) {
+    host_.schedule_alarms(alarms);
+}
+
+Platform::Unsubscribe DesktopPlatform::onAlarm(std::function<void(const std::string&)> callback) {
+    return subscribe(ALARM_EVENT, [callback = std::move(callback)](const nlohmann::json& id) {
+        callback(id.get<std::string>());
+    });
+}
+
+Platform::Unsubscribe DesktopPlatform::onWake(std::function<void(std::int64_t)> callback) {
+    return subscribe(WAKE_EVENT, [callback = std::move(callback)](const nlohmann::json& gap) {
+        callback(gap.get<std::int64_t>());
+    });
+}
+
+bool DesktopPlatform::registerShortcut(const std::string& accelerator,
+                                       std::function<void()> callback) {
+    return hotkeys_.registerShortcut(QString::fromStdString(accelerator), std::move(callback));
+}
+
+void DesktopPlatform::unregisterAllShortcuts() {
+    hotkeys_.unregisterAll();
+}
+
+void DesktopPlatform::setTrayStatus(const TrayStatus& status) {
+    host_.set_tray_status(status);
+}
+
+Platform::Unsubscribe
+DesktopPlatform::onTrayAction(std::function<void(const std::string&)> callback) {
+    return subscribe(TRAY_EVENT, [callback = std::move(callback)](const nlohmann::json& action) {
+        callback(action.get<std::string>());
+    });
+}
+
+void DesktopPlatform::showMain() {
+    host_.show_main_window();
+}
+
+void DesktopPlatform::setCloseToTaskbar(bool enabled) {
+    host_.set_close_to_taskbar(enabled);
+}
+
+QWindow* DesktopPlatform::window(const char* label) const {
+    return windows_.find ? windows_.find(QString::fromLatin1(label)) : nullptr;
+}
+
+void DesktopPlatform::setMiniTimerVisible(bool visible) {
+    QWindow* mini = window("mini");
+    if (!mini) {
+        return;
+    }
+    if (!visible) {
+        mini->hide();
+    } else if (windows_.showFloating) {
+        windows_.showFloating(mini);
+    }
+}
+
+bool DesktopPlatform::isMiniTimerVisible() const {
+    const QWindow* mini = window("mini");
+    return mini && mini->isVisible();
+}
+
+void DesktopPlatform::showCapture() {
+    const QWindow* main = window("main");
+    mainHadFocus_ = main && main->isActive();
+    QWindow* capture = window("capture");
+    if (!capture) {
+        return;
+    }
+    if (windows_.centre) {
+        windows_.centre(capture);
+    }
+    if (windows_.showFloating) {
+        windows_.showFloating(capture);
+    }
+    deliver(CAPTURE_OPEN_EVENT, nullptr);
+}
+
+void DesktopPlatform::hideCapture() {
+    hideSelf();
+    // Only macOS hides the application to give the focus back elsewhere; Linux leaves it to
+    // the window manager.
+    if (QWindow* main = window("main"); main && mainHadFocus_) {
+        main->requestActivate();
+    }
+}
+
+void DesktopPlatform::hideSelf() {
+    if (QWindow* capture = window("capture")) {
+        capture->hide();
+    }
+}
+
+void DesktopPlatform::broadcast(const std::string& event, const nlohmann::json& payload) {
+    deliver(event, payload);
+}
+
+Platform::Unsubscribe DesktopPlatform::listen(const std::string& event, Listener callback) {
+    return subscribe(event, std::move(callback));
+}
+
+bool DesktopPlatform::saveTextFile(const std::string& defaultName, const std::string& contents) {
+    return host_.save_text_file(defaultName, contents);
+}
+
+void DesktopPlatform::deliverAlarm(const QString& id) {
+    deliver(ALARM_EVENT, id.toStdString());
+}
+
+void DesktopPlatform::deliverWake(qint64 gapMs) {
+    deliver(WAKE_EVENT, std::int64_t{gapMs});
+}
+
+void DesktopPlatform::deliverTrayAction(const QString& action) {
+    deliver(TRAY_EVENT, action.toStdString());
+}
+
+void DesktopPlatform::deliverCaptureBlur() {
+    deliver(CAPTURE_BLUR_EVENT, nullptr);
+}
+
+Platform::Unsubscribe DesktopPlatform::subscribe(const std::string& event, Listener listener) {
+    const int id = listeners_->nextId++;
+    listeners_->byEvent.emplace(event, std::make_pair(id, std::move(listener)));
+    return [weak = std::weak_ptr<Listeners>(listeners_), event, id] {
+        const auto listeners = weak.lock();
+        if (!listeners) {
+            return;
+        }
+        auto [first, last] = listeners->byEvent.equal_range(event);
+        for (auto it = first; it != last; ++it) {
+            if (it->second.first == id) {
+                listeners->byEvent.erase(it);
+                return;
+            }
+        }
+    };
+}
+
+void DesktopPlatform::deliver(const std::string& event, const nlohmann::json& payload) {
+    // A listener may unsubscribe itself or others while being called: deliver to a snapshot of
+    // ids and skip those gone in the meantime.
+    std::vector<int> ids;
+    auto [first, last] = listeners_->byEvent.equal_range(event);
+    for (auto it = first; it != last; ++it) {
+        ids.push_back(it->second.first);
+    }
+    const auto listeners = listeners_;
+    for (const int id : ids) {
+        auto [from, to] = listeners->byEvent.equal_range(event);
+        for (auto it = from; it != to; ++it) {
+            if (it->second.first == id) {
+                const Listener listener = it->second.second;
+                listener(payload);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace gw

@@ -1,0 +1,86 @@
+#pragma once
+
+// The Platform of the desktop host. One process serves all three windows, so the host events
+// arrive as calls (deliverAlarm, …) the host wires to its signals, and messages between windows
+// are delivered in process.
+
+#include <QString>
+#include <QWindow>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/platform.h"
+#include "desktop/global_hotkeys.h"
+#include "desktop/host_commands.h"
+#include "desktop/notifications.h"
+
+namespace gw {
+
+// The host's windows by label ("main", "mini", "capture"); null when a window is missing.
+struct PlatformWindows {
+    std::function<QWindow*(const QString& label)> find;
+    // Shows a frameless window above the others (always on top, no taskbar button) and focuses it.
+    std::function<void(QWindow*)> showFloating;
+    std::function<void(QWindow*)> centre;
+};
+
+class DesktopPlatform : public Platform {
+public:
+    DesktopPlatform(HostCommands& host, GlobalHotkeys& hotkeys, Notifications& notifications,
+                    PlatformWindows windows);
+
+    std::string kind() const override { return "desktop"; }
+    std::string os() const override;
+
+    void notify(const std::string& title, const std::string& body) override;
+    void scheduleAlarms(const std::vector<Alarm>& alarms) override;
+    Unsubscribe onAlarm(std::function<void(const std::string& id)> callback) override;
+    Unsubscribe onWake(std::function<void(std::int64_t gapMs)> callback) override;
+    bool registerShortcut(const std::string& accelerator, std::function<void()> callback) override;
+    void unregisterAllShortcuts() override;
+    void setTrayStatus(const TrayStatus& status) override;
+    Unsubscribe onTrayAction(std::function<void(const std::string& action)> callback) override;
+    void showMain() override;
+    void setCloseToTaskbar(bool enabled) override;
+    void setMiniTimerVisible(bool visible) override;
+    bool isMiniTimerVisible() const override;
+    void showCapture() override;
+    void hideCapture() override;
+    // Only the capture window hides itself.
+    void hideSelf() override;
+    void broadcast(const std::string& event, const nlohmann::json& payload) override;
+    Unsubscribe listen(const std::string& event,
+                       std::function<void(const nlohmann::json& payload)> callback) override;
+    bool saveTextFile(const std::string& defaultName, const std::string& contents) override;
+
+    // The host's events, wired by the host to the ticker, the tray and the capture window.
+    void deliverAlarm(const QString& id);
+    void deliverWake(qint64 gapMs);
+    void deliverTrayAction(const QString& action);
+    void deliverCaptureBlur();
+
+private:
+    // Listeners by event name. The map is shared with every unsubscribe function, so one called
+    // after the platform is gone does nothing.
+    using Listener = std::function<void(const nlohmann::json&)>;
+    struct Listeners {
+        int nextId = 0;
+        std::multimap<std::string, std::pair<int, Listener>> byEvent;
+    };
+    Unsubscribe subscribe(const std::string& event, Listener listener);
+    void deliver(const std::string& event, const nlohmann::json& payload);
+
+    QWindow* window(const char* label) const;
+
+    HostCommands& host_;
+    GlobalHotkeys& hotkeys_;
+    Notifications& notifications_;
+    PlatformWindows windows_;
+    std::shared_ptr<Listeners> listeners_ = std::make_shared<Listeners>();
+    // Whether the main window had the focus when the capture window was last shown.
+    bool mainHadFocus_ = false;
+};
+
+} // namespace gw

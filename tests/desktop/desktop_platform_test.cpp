@@ -1,0 +1,159 @@
+#include "desktop/desktop_platform.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace gw {
+namespace {
+
+class RecordingHost : public HostCommands {
+public:
+    std::vector<std::string> calls;
+    void schedule_alarms(std::vector<Alarm> alarms) override {
+        calls.push_back("schedule_alarms:" + std::to_string(alarms.size()));
+    }
+    void set_tray_status(TrayStatus status) override {
+        calls.push_back("set_tray_status:" + status.state);
+    }
+    void show_main_window() override { calls.push_back("show_main_window"); }
+    void set_close_to_taskbar(bool enabled) override {
+        calls.push_back(std::string("set_close_to_taskbar:") + (enabled ? "true" : "false"));
+    }
+    bool save_text_file(const std::string& name, const std::string&) override {
+        calls.push_back("save_text_file:" + name);
+        return false;
+    }
+};
+
+struct DesktopPlatformTest : ::testing::Test {
+    DesktopPlatformTest()
+        : notifications(QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"),
+                                                      QStringLiteral("gw-platform-no-bus"))),
+          platform(host, hotkeys, notifications,
+                   PlatformWindows{[this](const QString& label) -> QWindow* {
+                                       if (label == QLatin1String("mini"))
+                                           return &mini;
+                                       if (label == QLatin1String("capture"))
+                                           return &capture;
+                                       return nullptr;
+                                   },
+                                   [this](QWindow* w) {
+                                       floated.push_back(w);
+                                       w->show();
+                                   },
+                                   [this](QWindow* w) { centred.push_back(w); }}) {}
+    ~DesktopPlatformTest() override {
+        QDBusConnection::disconnectFromBus(QStringLiteral("gw-platform-no-bus"));
+    }
+
+    RecordingHost host;
+    GlobalHotkeys hotkeys;
+    Notifications notifications;
+    QWindow mini;
+    QWindow capture;
+    std::vector<QWindow*> floated;
+    std::vector<QWindow*> centred;
+    DesktopPlatform platform;
+};
+
+TEST_F(DesktopPlatformTest, CommandsGoToTheHost) {
+    platform.scheduleAlarms({Alarm{}, Alarm{}});
+    TrayStatus paused;
+    paused.state = "paused";
+    platform.setTrayStatus(paused);
+    platform.showMain();
+    platform.setCloseToTaskbar(true);
+    EXPECT_FALSE(platform.saveTextFile("gladwhirl-history-2024-03-12.csv", "x"));
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{"schedule_alarms:2", "set_tray_status:paused",
+                                        "show_main_window", "set_close_to_taskbar:true",
+                                        "save_text_file:gladwhirl-history-2024-03-12.csv"}));
+    EXPECT_EQ(platform.kind(), "desktop");
+    EXPECT_EQ(platform.os(), "linux");
+}
+
+TEST_F(DesktopPlatformTest, HostEventsReachTheirSubscribers) {
+    std::vector<std::string> seen;
+    auto a = platform.onAlarm([&](const std::string& id) { seen.push_back("alarm " + id); });
+    auto w =
+        platform.onWake([&](std::int64_t gap) { seen.push_back("wake " + std::to_string(gap)); });
+    auto t = platform.onTrayAction([&](const std::string& id) { seen.push_back("tray " + id); });
+    auto b =
+        platform.listen("capture-blur", [&](const nlohmann::json&) { seen.push_back("blur"); });
+    platform.deliverAlarm(QStringLiteral("bell:b1"));
+    platform.deliverWake(300000);
+    platform.deliverTrayAction(QStringLiteral("start_pause"));
+    platform.deliverCaptureBlur();
+    EXPECT_EQ(seen, (std::vector<std::string>{"alarm bell:b1", "wake 300000", "tray start_pause",
+                                              "blur"}));
+    a();
+    w();
+    t();
+    b();
+    platform.deliverAlarm(QStringLiteral("bell:b1"));
+    EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST_F(DesktopPlatformTest, BroadcastReachesEveryListenerOnceAndUnsubscribeHolds) {
+    std::vector<nlohmann::json> got;
+    auto first = platform.listen("timer-state", [&](const nlohmann::json& p) { got.push_back(p); });
+    // Unsubscribed before anything was sent: never called.
+    platform.listen("timer-state", [&](const nlohmann::json&) { got.push_back("late"); })();
+    // A listener that removes another one during delivery.
+    Platform::Unsubscribe third;
+    auto second = platform.listen("timer-state", [&](const nlohmann::json&) { third(); });
+    third = platform.listen("timer-state", [&](const nlohmann::json&) { got.push_back("third"); });
+    platform.listen("other", [&](const nlohmann::json&) { got.push_back("other"); });
+
+    platform.broadcast("timer-state", {{"active", nullptr}});
+    EXPECT_EQ(got, (std::vector<nlohmann::json>{{{"active", nullptr}}}));
+
+    first();
+    first(); // harmless twice
+}
+
+TEST_F(DesktopPlatformTest, UnsubscribeAfterThePlatformIsGoneDoesNothing) {
+    Platform::Unsubscribe unsubscribe;
+    {
+        RecordingHost otherHost;
+        DesktopPlatform other(otherHost, hotkeys, notifications, {});
+        unsubscribe = other.listen("x", [](const nlohmann::json&) {});
+    }
+    unsubscribe();
+}
+
+TEST_F(DesktopPlatformTest, MiniTimerAndCaptureWindows) {
+    EXPECT_FALSE(platform.isMiniTimerVisible());
+    platform.setMiniTimerVisible(true);
+    EXPECT_TRUE(platform.isMiniTimerVisible());
+    platform.setMiniTimerVisible(false);
+    EXPECT_FALSE(platform.isMiniTimerVisible());
+
+    int opened = 0;
+    auto unsubscribe = platform.listen("capture-open", [&](const nlohmann::json&) { ++opened; });
+    platform.showCapture();
+    EXPECT_TRUE(capture.isVisible());
+    EXPECT_EQ(centred, std::vector<QWindow*>{&capture});
+    EXPECT_EQ(floated, (std::vector<QWindow*>{&mini, &capture}));
+    EXPECT_EQ(opened, 1);
+    platform.hideCapture();
+    EXPECT_FALSE(capture.isVisible());
+    unsubscribe();
+}
+
+TEST_F(DesktopPlatformTest, MissingWindowsDoNothing) {
+    RecordingHost otherHost;
+    DesktopPlatform bare(otherHost, hotkeys, notifications, {});
+    bare.setMiniTimerVisible(true);
+    EXPECT_FALSE(bare.isMiniTimerVisible());
+    int opened = 0;
+    auto unsubscribe = bare.listen("capture-open", [&](const nlohmann::json&) { ++opened; });
+    bare.showCapture();
+    bare.hideCapture();
+    EXPECT_EQ(opened, 0);
+    unsubscribe();
+}
+
+} // namespace
+} // namespace gw

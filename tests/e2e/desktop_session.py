@@ -1,0 +1,144 @@
+"""A private X desktop for end-to-end runs: Xvfb, a window manager, optionally a tray host and a
+session bus, and a fresh configuration folder. Nothing is left running afterwards."""
+import os
+import shutil
+import signal
+import sqlite3
+import subprocess
+import tempfile
+import time
+
+
+def wait_for(condition, timeout=15.0, interval=0.1, what="condition"):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(interval)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+class DesktopSession:
+    def __init__(self, binary, tray=False, bus=True):
+        self.binary = binary
+        self.tray = tray
+        self.bus = bus
+        self.procs = []
+        self.apps = []
+
+    def __enter__(self):
+        self.home = tempfile.mkdtemp(prefix="gw-e2e-")
+        self.config = os.path.join(self.home, "config")
+        self.runtime = os.path.join(self.home, "runtime")
+        os.makedirs(self.config)
+        os.makedirs(self.runtime, mode=0o700)
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+                                 "1280x800x24", "-nolisten", "tcp"],
+                                pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        self.procs.append(xvfb)
+        with os.fdopen(read_fd) as pipe:
+            self.display = ":" + pipe.readline().strip()
+        self.env = dict(os.environ, DISPLAY=self.display, XDG_CONFIG_HOME=self.config,
+                        XDG_RUNTIME_DIR=self.runtime, HOME=self.home, QT_QPA_PLATFORM="xcb")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        if self.bus:
+            self._start_bus()
+        else:
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent"
+        self.background(["openbox"])
+        wait_for(lambda: self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).returncode == 0
+                 and "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout,
+                 what="window manager")
+        if self.tray:
+            self.background(["trayer", "--edge", "top", "--align", "right", "--widthtype",
+                             "pixel", "--width", "120", "--height", "32"])
+            wait_for(lambda: self.window_ids("trayer", by="--class"), what="tray host")
+        return self
+
+    def _start_bus(self):
+        socket = os.path.join(self.runtime, "bus")
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                f"--address=unix:path={socket}"], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+        self.procs.append(bus)
+        wait_for(lambda: os.path.exists(socket), what="session bus")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={socket}"
+
+    def __exit__(self, *exc):
+        for proc in self.apps + list(reversed(self.procs)):
+            if proc.poll() is None:
+                proc.send_signal(signal.SIGTERM)
+                try:
+                    proc.wait(3)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+                    proc.wait()
+        for proc in self.apps:
+            proc.log.close()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def background(self, argv):
+        proc = subprocess.Popen(argv, env=self.env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        self.procs.append(proc)
+        return proc
+
+    def run(self, argv, timeout=20):
+        return subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=timeout)
+
+    def launch(self):
+        log = open(os.path.join(self.home, f"app-{len(self.apps)}.log"), "w+")
+        proc = subprocess.Popen([self.binary], env=self.env, stdout=log, stderr=subprocess.STDOUT)
+        proc.log = log
+        self.apps.append(proc)
+        return proc
+
+    @staticmethod
+    def output(proc):
+        proc.log.flush()
+        proc.log.seek(0)
+        return proc.log.read()
+
+    @property
+    def database(self):
+        return os.path.join(self.config, "app.gladwhirl.desktop", "gladwhirl.db")
+
+    def query(self, sql, params=()):
+        with sqlite3.connect(f"file:{self.database}?mode=ro", uri=True) as db:
+            return db.execute(sql, params).fetchall()
+
+    def window_ids(self, name, by="--name", visible_only=False):
+        argv = ["xdotool", "search"] + (["--onlyvisible"] if visible_only else []) + [by, name]
+        return [line for line in self.run(argv).stdout.split() if line]
+
+    def main_window(self):
+        return wait_for(lambda: self.window_ids("^Gladwhirl$", visible_only=True),
+                        what="visible main window")[0]
+
+    def geometry(self, window):
+        out = self.run(["xdotool", "getwindowgeometry", "--shell", window]).stdout
+        return {k: int(v) for k, v in (line.split("=") for line in out.split()) if k != "SCREEN"}
+
+    def tray_icon_centre(self):
+        """The centre of our icon docked in the tray host (a small window of our class)."""
+        def find():
+            for window in self.window_ids("app.gladwhirl.desktop", by="--class"):
+                g = self.geometry(window)
+                if 0 < g.get("WIDTH", 0) <= 64 and g.get("X", 0) > 0:
+                    return g["X"] + g["WIDTH"] // 2, g["Y"] + g["HEIGHT"] // 2
+            return None
+        return wait_for(find, what="docked tray icon")
+
+    def open_tray_menu(self):
+        x, y = self.tray_icon_centre()
+        self.run(["xdotool", "mousemove", str(x), str(y), "click", "3"])
+        wait_for(lambda: self.window_ids("app.gladwhirl.desktop", by="--class", visible_only=True)
+                 and any(self.geometry(w).get("HEIGHT", 0) > 100 and self.geometry(w).get("WIDTH", 0) < 400
+                         for w in self.window_ids("app.gladwhirl.desktop", by="--class", visible_only=True)),
+                 what="tray menu")
+
+    def screenshot(self, path):
+        self.run(["import", "-window", "root", path])

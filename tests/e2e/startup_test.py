@@ -1,0 +1,98 @@
+"""The real binary on a private X desktop: first start, second launch, closing, quitting, and a
+database file that is not a database."""
+import hashlib
+import os
+import sys
+import time
+import unittest
+
+from desktop_session import DesktopSession, wait_for
+
+BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
+
+
+def migrations(session):
+    try:
+        return session.query("SELECT version, name FROM schema_migrations ORDER BY version")
+    except Exception:
+        return []
+
+
+class StartupTest(unittest.TestCase):
+    def test_first_start_creates_the_database_with_both_migrations(self):
+        with DesktopSession(BINARY) as session:
+            app = session.launch()
+            applied = wait_for(lambda: migrations(session), what="migrated database")
+            self.assertEqual(applied[:2], [(1, "initial_schema"), (2, "sessions_and_one_off_tasks")])
+            session.main_window()
+            self.assertIsNone(app.poll())
+
+    def test_second_launch_hands_over_and_brings_the_hidden_main_window_back(self):
+        with DesktopSession(BINARY) as session:
+            first = session.launch()
+            window = session.main_window()
+            session.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+F4"])
+            wait_for(lambda: not session.window_ids("^Gladwhirl$", visible_only=True),
+                     what="main window hidden by close")
+            self.assertIsNone(first.poll(), "closing the main window must not end the program")
+
+            second = session.launch()
+            self.assertEqual(second.wait(10), 0)
+            session.main_window()
+            self.assertIsNone(first.poll())
+
+    def test_simultaneous_launches_leave_one_running_instance(self):
+        with DesktopSession(BINARY) as session:
+            apps = [session.launch() for _ in range(6)]
+            wait_for(lambda: sum(app.poll() is None for app in apps) == 1, timeout=20,
+                     what="one survivor")
+            self.assertTrue(all(app.poll() in (None, 0) for app in apps),
+                            [session.output(app) for app in apps])
+            session.main_window()
+
+    def test_stale_lock_after_a_crash_is_taken_over(self):
+        with DesktopSession(BINARY) as session:
+            crashed = session.launch()
+            session.main_window()
+            crashed.kill()
+            crashed.wait()
+            app = session.launch()
+            session.main_window()
+            time.sleep(0.5)
+            self.assertIsNone(app.poll(), session.output(app))
+
+    def test_quit_from_the_tray_menu_ends_with_zero(self):
+        with DesktopSession(BINARY, tray=True) as session:
+            app = session.launch()
+            session.main_window()
+            session.open_tray_menu()
+            session.run(["xdotool", "key", "Up", "Return"])
+            self.assertEqual(app.wait(10), 0, session.output(app))
+
+    def test_a_file_that_is_not_a_database_shows_the_error_screen_and_stays_unchanged(self):
+        with DesktopSession(BINARY) as session:
+            os.makedirs(os.path.dirname(session.database))
+            content = b"these are my notes, not a database\n" * 40
+            with open(session.database, "wb") as f:
+                f.write(content)
+            app = session.launch()
+            session.main_window()
+            wait_for(lambda: "file is not a database" in session.output(app), what="error logged")
+            time.sleep(0.5)
+            self.assertIsNone(app.poll())
+            with open(session.database, "rb") as f:
+                self.assertEqual(hashlib.sha256(f.read()).digest(), hashlib.sha256(content).digest())
+
+    def test_an_unwritable_configuration_folder_shows_the_error_screen(self):
+        with DesktopSession(BINARY) as session:
+            # A file where the folder should be: the folder cannot be created.
+            with open(os.path.dirname(session.database), "w") as f:
+                f.write("x")
+            app = session.launch()
+            session.main_window()
+            wait_for(lambda: "start-up failed" in session.output(app), what="error logged")
+            self.assertIsNone(app.poll())
+
+
+if __name__ == "__main__":
+    unittest.main()
