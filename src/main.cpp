@@ -1,4 +1,5 @@
 #include "desktop/host.h"
+#include "desktop/startup.h"
 #include "ui/bridges.h"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     gw::Host host(argc, argv);
     if (!host.isFirstInstance())
         return 0;
-    gw::UiBridges bridges(host);
+    gw::UiBridges bridges(host.startup());
+    host.setStoreListener([&bridges](gw::AppStore* store) { bridges.follow(store); });
     return host.run();
 }

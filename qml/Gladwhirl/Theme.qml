@@ -15,7 +15,8 @@ QtObject {
     readonly property color coral: dark ? "#ff7b70" : "#ff6b61"
     readonly property color coralStrong: dark ? "#ff8a80" : "#b8323d"
     readonly property color coralSoft: dark ? "#45282a" : "#ffe3dc"
-    readonly property color onCoral: dark ? "#1c1719" : "#ffffff"
+    // Not "onCoral": QML takes any name of the form onX for a signal handler and reads black.
+    readonly property color textOnCoral: dark ? "#1c1719" : "#ffffff"
     readonly property color teal: dark ? "#5cc8bb" : "#2a9d8f"
     readonly property color tealStrong: dark ? "#7fd8cc" : "#1d7268"
     readonly property color tealSoft: dark ? "#1d3936" : "#d7efe9"
@@ -29,7 +30,7 @@ QtObject {
             "--gw-bg": bg, "--gw-surface": surface, "--gw-surface-2": surface2,
             "--gw-border": border, "--gw-text": text, "--gw-text-muted": textMuted,
             "--gw-coral": coral, "--gw-coral-strong": coralStrong, "--gw-coral-soft": coralSoft,
-            "--gw-on-coral": onCoral, "--gw-teal": teal, "--gw-teal-strong": tealStrong,
+            "--gw-on-coral": textOnCoral, "--gw-teal": teal, "--gw-teal-strong": tealStrong,
             "--gw-teal-soft": tealSoft, "--gw-sun": sun, "--gw-sun-soft": sunSoft,
             "--gw-focus": focus
         }

@@ -50,8 +50,9 @@ std::vector<Task> sortOneOffTasks(const std::vector<Task>& tasks, std::string_vi
         if (a.rank != b.rank) {
             return a.rank < b.rank;
         }
-        const std::string_view dueA = a.task->dueDate ? *a.task->dueDate : "9999";
-        const std::string_view dueB = b.task->dueDate ? *b.task->dueDate : "9999";
+        // Views of the stored text; a ternary with a literal would build a temporary string.
+        const std::string_view dueA = a.task->dueDate ? std::string_view(*a.task->dueDate) : "9999";
+        const std::string_view dueB = b.task->dueDate ? std::string_view(*b.task->dueDate) : "9999";
         if (dueA != dueB) {
             return dueA < dueB;
         }

@@ -1,5 +1,6 @@
 #include "desktop/app_windows.h"
 
+#include "core/texts.h"
 #include "desktop/x11_window_hints.h"
 
 #include <QCloseEvent>
@@ -14,7 +15,9 @@ constexpr QSize kMainMinimum{380, 560};
 constexpr QSize kMiniSize{240, 132};
 constexpr QSize kCaptureSize{560, 132};
 
-void centre(QWindow* window) {
+} // namespace
+
+void centreOnScreen(QWindow* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -23,15 +26,14 @@ void centre(QWindow* window) {
     window->setPosition(frame.topLeft());
 }
 
-} // namespace
-
 AppWindows::AppWindows(QQuickWindow* main, QQuickWindow* mini, QQuickWindow* capture,
                        CloseToTaskbar closeToTaskbar, QObject* parent)
     : QObject(parent), main_(main), mini_(mini), capture_(capture),
       closeToTaskbar_(std::move(closeToTaskbar)) {
+    main_->setTitle(QString::fromStdString(t("app.name")));
     main_->resize(kMainSize);
     main_->setMinimumSize(kMainMinimum);
-    centre(main_);
+    centreOnScreen(main_);
     main_->installEventFilter(this);
     setUpFloating(mini_, kMiniSize.width(), kMiniSize.height(), false);
     setUpFloating(capture_, kCaptureSize.width(), kCaptureSize.height(), true);
@@ -47,7 +49,7 @@ void AppWindows::setUpFloating(QQuickWindow* window, int width, int height, bool
     window->setMinimumSize(QSize(width, height));
     window->setMaximumSize(QSize(width, height));
     if (centred)
-        centre(window);
+        centreOnScreen(window);
     window->installEventFilter(this);
 }
 

@@ -8,6 +8,8 @@
 
 namespace gw {
 
+void centreOnScreen(QWindow* window);
+
 // The three windows of the one QML engine, and the rules for closing and focus that make them
 // behave like a tray application: closing never ends the program.
 class AppWindows : public QObject {

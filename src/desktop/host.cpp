@@ -1,9 +1,12 @@
 #include "desktop/host.h"
 
+#include "app/app_store.h"
 #include "desktop/app_windows.h"
+#include "desktop/desktop_runtime.h"
 #include "desktop/single_instance.h"
 #include "desktop/startup.h"
 #include "desktop/tray.h"
+#include "storage/database.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -12,17 +15,34 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 
+#include <atomic>
 #include <cstdio>
+#include <ctime>
 
 namespace gw {
 
 Q_LOGGING_CATEGORY(lcHost, "gladwhirl.host")
+Q_LOGGING_CATEGORY(lcFirstFrame, "gladwhirl.startup.frame", QtInfoMsg)
 
 namespace {
 
 const char* const kWindowFiles[] = {"qrc:/Gladwhirl/windows/MainWindow.qml",
                                     "qrc:/Gladwhirl/windows/MiniWindow.qml",
                                     "qrc:/Gladwhirl/windows/CaptureWindow.qml"};
+
+// For the start-up benchmark: the monotonic instant of the first frame on screen.
+void reportFirstFrame(QQuickWindow* window) {
+    // frameSwapped comes from the render thread; only its first arrival counts.
+    static std::atomic<bool> reported{false};
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
+        if (reported.exchange(true))
+            return;
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        qCDebug(lcFirstFrame, "first frame at %lld ms",
+                static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000);
+    }, Qt::DirectConnection);
+}
 
 } // namespace
 
@@ -75,21 +95,40 @@ void Host::buildWindows() {
             std::exit(1);
         }
     }
-    windows_ = std::make_unique<AppWindows>(roots[0], roots[1], roots[2], [] { return false; });
+    // Until the store has said otherwise, closing the main window hides it.
+    windows_ = std::make_unique<AppWindows>(roots[0], roots[1], roots[2], [this] {
+        return runtime_ && runtime_->closeToTaskbar();
+    });
     QObject::connect(instance_.get(), &SingleInstance::secondLaunch, windows_.get(),
                      &AppWindows::showMainWindow);
+}
+
+void Host::startRuntime() {
+    runtime_ = std::make_unique<DesktopRuntime>(*windows_, *tray_);
+    QObject::connect(runtime_.get(), &DesktopRuntime::storeChanged, runtime_.get(),
+                     [this](AppStore* store) {
+                         if (storeListener_)
+                             storeListener_(store);
+                     });
+    QObject::connect(startup_.get(), &Startup::opening, runtime_.get(),
+                     [this] { runtime_->dropStore(); });
+    startup_->setReadyStep([this](Database& database) { runtime_->loadStore(database); });
+    QObject::connect(startup_.get(), &Startup::ready, runtime_.get(),
+                     [this] { runtime_->startSync(); });
 }
 
 int Host::run() {
     buildWindows();
     windows_->showMainWindow();
+    reportFirstFrame(windows_->main());
     tray_ = std::make_unique<Tray>();
     QObject::connect(tray_.get(), &Tray::showMainRequested, windows_.get(),
                      &AppWindows::showMainWindow);
     QObject::connect(tray_.get(), &Tray::quitRequested, &app_, [] { QApplication::exit(0); });
-    QObject::connect(tray_.get(), &Tray::trayAction, tray_.get(),
-                     [](const QString& id) { qCInfo(lcHost).noquote() << "tray-action" << id; });
-    return QApplication::exec();
+    startRuntime();
+    const int code = QApplication::exec();
+    runtime_.reset();
+    return code;
 }
 
 } // namespace gw

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
 
+#include <functional>
 #include <memory>
 
 namespace gw {
 
+class AppStore;
 class AppWindows;
+class DesktopRuntime;
 class SingleInstance;
 class Startup;
 class Tray;
@@ -31,12 +34,18 @@ public:
 
     static QString databasePath();
 
+    // Told whenever the store is built (after start-up) or dropped (before a reload).
+    void setStoreListener(std::function<void(AppStore*)> listener) {
+        storeListener_ = std::move(listener);
+    }
+
     // Loads the windows, shows the main one, builds the tray and runs until "Quit".
     int run();
 
 private:
     void loadFonts();
     void buildWindows();
+    void startRuntime();
 
     QApplication app_;
     std::unique_ptr<SingleInstance> instance_;
@@ -45,6 +54,8 @@ private:
     std::unique_ptr<Startup> startup_;
     std::unique_ptr<AppWindows> windows_;
     std::unique_ptr<Tray> tray_;
+    std::unique_ptr<DesktopRuntime> runtime_;
+    std::function<void(AppStore*)> storeListener_;
 };
 
 } // namespace gw

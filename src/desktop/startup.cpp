@@ -34,6 +34,7 @@ void Startup::run() {
         const QString folder = QFileInfo(databasePath_).absolutePath();
         if (!QDir().mkpath(folder))
             throw std::runtime_error("Cannot create the folder " + folder.toStdString());
+        Q_EMIT opening();
         database_.reset();
         database_ = std::make_unique<Database>(databasePath_.toStdString());
         applyMigrations(*database_);

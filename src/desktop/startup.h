@@ -33,6 +33,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // About to (re)open the database: whatever holds the previous one lets go of it now.
+    void opening();
     void ready();
 
 private:

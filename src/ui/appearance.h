@@ -18,7 +18,7 @@ public:
     bool reducedMotion() const;
 
     // "light", "dark" or "system"; and "full", "reduced" or "system".
-    void setPreferences(const QString& theme, const QString& motion);
+    Q_INVOKABLE void setPreferences(const QString& theme, const QString& motion);
 
 Q_SIGNALS:
     void changed();

@@ -72,6 +72,7 @@ Item {
                 Fill { svg: MascotArt.beak; fillColor: root.ink }
                 Stroke { svg: MascotArt.beakLine; strokeColor: root.detail; strokeWidth: MascotArt.beakLineWidth }
                 Stroke {
+                    objectName: "eye"
                     svg: root.pose === "shrug" ? MascotArt.eyeFlat : MascotArt.eyeHappy
                     strokeColor: root.detail
                     strokeWidth: MascotArt.eyeWidth

@@ -15,7 +15,7 @@ Button {
     contentItem: Text {
         text: control.text
         font: control.font
-        color: Theme.onCoral
+        color: Theme.textOnCoral
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

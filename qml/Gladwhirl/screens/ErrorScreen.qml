@@ -36,29 +36,42 @@ Item {
             text: Texts.t("app.errorBody")
             font.family: Theme.fontBody
             font.pixelSize: Theme.bodySize
-            lineHeight: 1.5
+            // 1.5 times the type size, not 1.5 times the font's own (already open) line spacing.
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 1.5 * Theme.bodySize
             color: Theme.textMuted
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         }
         Rectangle {
             width: parent.width
-            height: Math.min(details.implicitHeight + Theme.rem, 8 * Theme.rem)
+            height: detailsBox.height + Theme.rem
             radius: 0.75 * Theme.rem
             color: Theme.surface2
             Flickable {
-                anchors.fill: parent
-                anchors.margins: 0.5 * Theme.rem
-                contentWidth: details.implicitWidth
+                id: detailsBox
+                objectName: "errorDetails"
+                x: 0.5 * Theme.rem
+                y: 0.5 * Theme.rem
+                width: parent.width - Theme.rem
+                height: Math.min(details.implicitHeight, 7 * Theme.rem)
+                contentWidth: width
                 contentHeight: details.implicitHeight
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                // Always drawn when there is more to read: a hidden bar hides that the box scrolls.
+                ScrollBar.vertical: ScrollBar {
+                    policy: detailsBox.contentHeight > detailsBox.height ? ScrollBar.AlwaysOn
+                                                                         : ScrollBar.AsNeeded
+                }
                 TextEdit {
                     id: details
+                    width: detailsBox.width
+                    rightPadding: 0.75 * Theme.rem
                     text: root.errorText
                     readOnly: true
                     selectByMouse: true
+                    wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
                     font.family: "monospace"
                     font.pixelSize: 12
                     color: Theme.textMuted

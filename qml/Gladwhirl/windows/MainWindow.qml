@@ -4,7 +4,6 @@ import Gladwhirl
 
 Window {
     id: window
-    title: Texts.t("app.name")
     color: Theme.bg
     visible: false
 

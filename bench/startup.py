@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Start-up time and memory of Gladwhirl against an empty Qt Quick window with the same renderer.
+
+Each program is launched N times under a private Xvfb. First frame: milliseconds from launch to
+the program's "first frame at <N> ms" line (CLOCK_MONOTONIC). Memory: resident set summed over
+the process tree, read a few seconds after launch. Medians are printed with the ratios.
+
+usage: startup.py <gladwhirl> <minimal_window> [--runs N] [--renderer software|opengl|both]
+"""
+import argparse
+import os
+import re
+import select
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+FIRST_FRAME = re.compile(rb"first frame at (\d+) ms")
+SETTLE_SECONDS = 3.0
+TIMEOUT_SECONDS = 30.0
+RENDERERS = {"software": {"QT_QUICK_BACKEND": "software"}, "opengl": {}}
+
+
+def now_ms():
+    return time.clock_gettime(time.CLOCK_MONOTONIC) * 1000
+
+
+def start_xvfb():
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x800x24",
+                             "-nolisten", "tcp"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as pipe:
+        display = pipe.readline().strip()
+    if not display:
+        xvfb.kill()
+        raise SystemExit("Xvfb did not start")
+    return xvfb, ":" + display
+
+
+def tree_rss_kib(pid):
+    """Resident memory of a process and all its descendants, in KiB."""
+    total, pending = 0, [pid]
+    while pending:
+        current = pending.pop()
+        try:
+            with open(f"/proc/{current}/status") as status:
+                total += next((int(line.split()[1]) for line in status
+                               if line.startswith("VmRSS:")), 0)
+            for task in os.listdir(f"/proc/{current}/task"):
+                with open(f"/proc/{current}/task/{task}/children") as children:
+                    pending.extend(int(child) for child in children.read().split())
+        except (FileNotFoundError, ProcessLookupError):
+            continue  # exited while we looked
+    return total
+
+
+def read_stderr(proc, deadline, stop=None):
+    """Reads the program's stderr until `stop` matches, the deadline passes or it closes."""
+    buffered = b""
+    while True:
+        remaining = deadline - time.monotonic()
+        if remaining <= 0:
+            return buffered
+        ready, _, _ = select.select([proc.stderr], [], [], remaining)
+        if not ready:
+            continue
+        chunk = os.read(proc.stderr.fileno(), 65536)
+        if not chunk:
+            return buffered
+        buffered += chunk
+        if stop and stop.search(buffered):
+            return buffered
+
+
+def measure_once(binary, env):
+    home = tempfile.mkdtemp(prefix="gw-bench-")
+    config, runtime = os.path.join(home, "config"), os.path.join(home, "runtime")
+    os.makedirs(config)
+    os.makedirs(runtime, mode=0o700)
+    run_env = dict(env, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=runtime)
+    launched = now_ms()
+    proc = subprocess.Popen([binary], env=run_env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE)
+    try:
+        match = FIRST_FRAME.search(read_stderr(proc, time.monotonic() + TIMEOUT_SECONDS,
+                                               FIRST_FRAME))
+        if not match:
+            raise RuntimeError(f"{binary} drew no frame (exit code {proc.poll()})")
+        # Keep draining stderr so a chatty program never blocks on a full pipe.
+        read_stderr(proc, time.monotonic() + SETTLE_SECONDS - (now_ms() - launched) / 1000)
+        if proc.poll() is not None:
+            raise RuntimeError(f"{binary} ended early (exit code {proc.returncode})")
+        return int(match.group(1)) - launched, tree_rss_kib(proc.pid) / 1024
+    finally:
+        if proc.poll() is None:
+            proc.send_signal(signal.SIGTERM)
+            try:
+                proc.wait(5)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.wait()
+        proc.stderr.close()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def measure(binary, env, runs):
+    frames, memory = [], []
+    for _ in range(runs):
+        frame_ms, rss_mib = measure_once(binary, env)
+        frames.append(frame_ms)
+        memory.append(rss_mib)
+    return statistics.median(frames), statistics.median(memory)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("gladwhirl")
+    parser.add_argument("minimal_window")
+    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--renderer", choices=["software", "opengl", "both"], default="both")
+    args = parser.parse_args()
+    if args.runs < 1:
+        parser.error("--runs must be at least 1")
+
+    xvfb, display = start_xvfb()
+    try:
+        base = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+                    DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent",
+                    QT_LOGGING_RULES="gladwhirl.startup.frame.debug=true")
+        base.pop("WAYLAND_DISPLAY", None)
+        base.pop("QT_QUICK_BACKEND", None)
+        renderers = ["software", "opengl"] if args.renderer == "both" else [args.renderer]
+        print(f"median of {args.runs} runs, Xvfb {display}")
+        print(f"{'renderer':<10}{'program':<16}{'first frame':>14}{'resident':>12}")
+        for renderer in renderers:
+            env = dict(base, **RENDERERS[renderer])
+            app_ms, app_mib = measure(args.gladwhirl, env, args.runs)
+            min_ms, min_mib = measure(args.minimal_window, env, args.runs)
+            print(f"{renderer:<10}{'gladwhirl':<16}{app_ms:>11.0f} ms{app_mib:>8.1f} MiB")
+            print(f"{'':<10}{'minimal window':<16}{min_ms:>11.0f} ms{min_mib:>8.1f} MiB")
+            print(f"{'':<10}{'ratio':<16}{app_ms / min_ms:>13.2f}x{app_mib / min_mib:>11.2f}x")
+    except RuntimeError as error:
+        print(f"startup.py: {error}", file=sys.stderr)
+        return 1
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

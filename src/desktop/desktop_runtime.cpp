@@ -1,0 +1,111 @@
+#include "desktop/desktop_runtime.h"
+
+#include "app/app_store.h"
+#include "app/sound_player.h"
+#include "app/sync_layer.h"
+#include "desktop/app_windows.h"
+#include "desktop/desktop_platform.h"
+#include "desktop/global_hotkeys.h"
+#include "desktop/host_commands.h"
+#include "desktop/qt_audio_output.h"
+#include "desktop/tray.h"
+#include "storage/repositories.h"
+
+#include <QLoggingCategory>
+
+namespace gw {
+
+Q_LOGGING_CATEGORY(lcRuntime, "gladwhirl.runtime")
+
+namespace {
+
+constexpr int kSyncTickMs = 1000;
+
+} // namespace
+
+DesktopRuntime::DesktopRuntime(AppWindows& windows, Tray& tray, QObject* parent)
+    : QObject(parent) {
+    commands_ = std::make_unique<DesktopHostCommands>(HostSurface{
+        [&windows]() -> QWindow* { return windows.main(); },
+        [&windows] { windows.showMainWindow(); },
+        [&tray](const QImage& badge) { tray.setIcon(badge); },
+        [&tray] { tray.showBaseImage(); },
+        [&tray](const QString& tip) { tray.setToolTip(tip); }});
+    hotkeys_ = std::make_unique<GlobalHotkeys>();
+    audio_ = std::make_unique<QtAudioOutput>();
+    sounds_ = std::make_unique<SoundPlayer>(*audio_);
+    platform_ = std::make_unique<DesktopPlatform>(
+        *commands_, *hotkeys_, commands_->notifications(),
+        PlatformWindows{[&windows](const QString& label) -> QWindow* {
+                            if (label == QLatin1String("main"))
+                                return windows.main();
+                            if (label == QLatin1String("mini"))
+                                return windows.mini();
+                            if (label == QLatin1String("capture"))
+                                return windows.capture();
+                            return nullptr;
+                        },
+                        [&windows](QWindow* window) {
+                            windows.showFloating(qobject_cast<QQuickWindow*>(window));
+                        },
+                        &centreOnScreen});
+    wireHostEvents(windows, tray);
+    commands_->start();
+}
+
+DesktopRuntime::~DesktopRuntime() { dropStore(); }
+
+void DesktopRuntime::wireHostEvents(AppWindows& windows, Tray& tray) {
+    connect(commands_.get(), &DesktopHostCommands::alarm, this,
+            [this](const QString& id) { platform_->deliverAlarm(id); });
+    connect(commands_.get(), &DesktopHostCommands::systemWake, this,
+            [this](qint64 gap) { platform_->deliverWake(gap); });
+    connect(&tray, &Tray::trayAction, this,
+            [this](const QString& id) { platform_->deliverTrayAction(id); });
+    connect(&windows, &AppWindows::captureBlur, this, [this] { platform_->deliverCaptureBlur(); });
+    // The sync layer also looks again when the user comes back to the main window.
+    auto syncNow = [this] {
+        if (sync_)
+            sync_->syncTick();
+    };
+    connect(windows.main(), &QWindow::activeChanged, this, syncNow);
+    connect(windows.main(), &QWindow::visibleChanged, this, syncNow);
+    syncTimer_.setInterval(kSyncTickMs);
+    connect(&syncTimer_, &QTimer::timeout, this, syncNow);
+}
+
+bool DesktopRuntime::closeToTaskbar() const { return commands_ && commands_->closeToTaskbar(); }
+
+void DesktopRuntime::loadStore(Database& database) {
+    dropStore();
+    repos_ = std::make_unique<Repositories>(database);
+    store_ = std::make_unique<AppStore>(Services{repos_.get(), platform_.get(), sounds_.get()});
+    store_->init();
+    Q_EMIT storeChanged(store_.get());
+}
+
+void DesktopRuntime::startSync() {
+    if (!store_ || sync_)
+        return;
+    // No screen can navigate yet; bringing the main window forward is the most a route does.
+    sync_ = std::make_unique<SyncLayer>(*store_, *platform_, sounds_.get(),
+                                        [this](const std::string& route) {
+                                            qCInfo(lcRuntime) << "navigate" << route.c_str();
+                                            platform_->showMain();
+                                        });
+    sync_->start();
+    syncTimer_.start();
+}
+
+void DesktopRuntime::dropStore() {
+    syncTimer_.stop();
+    if (sync_)
+        sync_->stop();
+    sync_.reset();
+    if (store_)
+        Q_EMIT storeChanged(nullptr);
+    store_.reset();
+    repos_.reset();
+}
+
+} // namespace gw

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+namespace gw {
+
+class AppStore;
+class AppWindows;
+class Database;
+class DesktopHostCommands;
+class DesktopPlatform;
+class GlobalHotkeys;
+class QtAudioOutput;
+class Repositories;
+class SoundPlayer;
+class SyncLayer;
+class Tray;
+
+// Everything that lives once the windows and the tray exist: the host commands and their
+// ticker, hotkeys, sound, the desktop platform, and — once start-up has a database — the
+// repositories, the store and the sync layer that keeps the desktop in step with it.
+class DesktopRuntime : public QObject {
+    Q_OBJECT
+public:
+    DesktopRuntime(AppWindows& windows, Tray& tray, QObject* parent = nullptr);
+    ~DesktopRuntime() override;
+
+    bool closeToTaskbar() const;
+
+    // Start-up's ready step: builds the store over the migrated database and loads it.
+    void loadStore(Database& database);
+    // Once the screens show the application: the sync layer starts.
+    void startSync();
+    // Before start-up runs again: everything that holds the old database goes.
+    void dropStore();
+
+    AppStore* store() const { return store_.get(); }
+
+Q_SIGNALS:
+    void storeChanged(AppStore* store);
+
+private:
+    void wireHostEvents(AppWindows& windows, Tray& tray);
+
+    std::unique_ptr<DesktopHostCommands> commands_;
+    std::unique_ptr<GlobalHotkeys> hotkeys_;
+    std::unique_ptr<QtAudioOutput> audio_;
+    std::unique_ptr<SoundPlayer> sounds_;
+    std::unique_ptr<DesktopPlatform> platform_;
+    std::unique_ptr<Repositories> repos_;
+    std::unique_ptr<AppStore> store_;
+    std::unique_ptr<SyncLayer> sync_;
+    QTimer syncTimer_;
+};
+
+} // namespace gw

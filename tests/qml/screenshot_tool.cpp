@@ -1,0 +1,120 @@
+// Draws each window in each start-up state and theme into PNG files, for looking at the screens
+// without a desktop: screenshot_tool <output folder>.
+#include "startup_stand_in.h"
+#include "ui/app_fonts.h"
+#include "ui/bridges.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(GladwhirlPlugin)
+
+namespace {
+
+// The sizes the host gives the windows; the narrow one is the main window's minimum.
+constexpr QSize kMainSize{1100, 760};
+constexpr QSize kNarrowSize{380, 560};
+constexpr QSize kMiniSize{240, 132};
+constexpr QSize kCaptureSize{560, 132};
+
+const char* const kShortError = "file is not a database";
+const char* const kLongError =
+    "Migration 2 failed: table blocks has no column named timer\n"
+    "while running: ALTER TABLE blocks ADD COLUMN timer TEXT;\n"
+    "UPDATE blocks SET timer = json_object('phase', 'focus', 'startedAt', started_at, "
+    "'plannedMinutes', planned_minutes) WHERE status = 'active';\n"
+    "database: /home/someone/.config/app.gladwhirl.desktop/gladwhirl.db\n"
+    "SQLite error code 1 (SQLITE_ERROR)\n"
+    "The database was left as it was before the migration.";
+
+struct MainShot {
+    const char* name;
+    const char* state;
+    const char* error;
+    QSize size;
+};
+
+const MainShot kMainShots[] = {
+    {"main-loading", "loading", "", kMainSize},
+    {"main-failed", "failed", kShortError, kMainSize},
+    {"main-failed-narrow", "failed", kLongError, kNarrowSize},
+    {"main-ready", "ready", "", kMainSize},
+};
+
+class Shooter {
+public:
+    explicit Shooter(QString folder) : folder_(std::move(folder)) {}
+
+    void shoot(QQuickWindow* window, QSize size, const QString& name) {
+        window->resize(size);
+        window->show();
+        // Let the loaders, layouts and polish settle before drawing.
+        QCoreApplication::processEvents();
+        const QString path = folder_ + QLatin1Char('/') + name + QStringLiteral(".png");
+        const bool saved = window->grabWindow().save(path);
+        std::printf("%s %s\n", saved ? "wrote" : "FAILED to write", qPrintable(path));
+        ok_ = ok_ && saved;
+    }
+
+    bool ok() const { return ok_; }
+
+private:
+    QString folder_;
+    bool ok_ = true;
+};
+
+QQuickWindow* loadWindow(QQmlApplicationEngine& engine, const char* file) {
+    engine.load(QUrl(QStringLiteral("qrc:/Gladwhirl/windows/") + QLatin1String(file)));
+    const auto roots = engine.rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.last());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    gw::loadAppFonts();
+
+    gw::StartupStandIn startup;
+    gw::UiBridges bridges(startup);
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+
+    QQuickWindow* main = loadWindow(engine, "MainWindow.qml");
+    QQuickWindow* mini = loadWindow(engine, "MiniWindow.qml");
+    QQuickWindow* capture = loadWindow(engine, "CaptureWindow.qml");
+    if (!main || !mini || !capture || engine.rootObjects().size() != 3) {
+        std::fputs("a window failed to load\n", stderr);
+        return 1;
+    }
+
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    Shooter shooter(folder);
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+        // Reduced motion: the figures are drawn at rest, not caught mid-animation.
+        bridges.appearance.setPreferences(theme, QStringLiteral("reduced"));
+        for (const MainShot& shot : kMainShots) {
+            startup.set(QString::fromLatin1(shot.state), QString::fromLatin1(shot.error));
+            shooter.shoot(main, shot.size, QLatin1String(shot.name) + QLatin1Char('-') + theme);
+        }
+        main->hide();
+        shooter.shoot(mini, kMiniSize, QStringLiteral("mini-") + theme);
+        mini->hide();
+        shooter.shoot(capture, kCaptureSize, QStringLiteral("capture-") + theme);
+        capture->hide();
+    }
+    return shooter.ok() ? 0 : 1;
+}
