@@ -57,11 +57,12 @@ void SoundPlayer::stopNoise() {
 }
 
 void SoundPlayer::setFocusNoise(std::optional<NoiseKind> kind, double volume) {
-    if (!output_.available()) {
-        return;
-    }
+    // Silence needs no device: asking for one would wake the sound server every second.
     if (!kind) {
         stopNoise();
+        return;
+    }
+    if (!output_.available()) {
         return;
     }
     const double level = noiseLevel(volume);

@@ -15,7 +15,7 @@
 
 namespace gw {
 
-Q_LOGGING_CATEGORY(lcRuntime, "gladwhirl.runtime")
+Q_LOGGING_CATEGORY(lcRuntime, "gladwhirl.runtime", QtInfoMsg)
 
 namespace {
 

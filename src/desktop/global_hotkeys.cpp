@@ -16,7 +16,7 @@
 
 namespace gw {
 
-Q_LOGGING_CATEGORY(lcHotkeys, "gladwhirl.hotkeys")
+Q_LOGGING_CATEGORY(lcHotkeys, "gladwhirl.hotkeys", QtInfoMsg)
 
 namespace {
 

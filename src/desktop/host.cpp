@@ -21,7 +21,6 @@
 
 namespace gw {
 
-Q_LOGGING_CATEGORY(lcHost, "gladwhirl.host")
 Q_LOGGING_CATEGORY(lcFirstFrame, "gladwhirl.startup.frame", QtInfoMsg)
 
 namespace {

@@ -7,7 +7,7 @@
 
 namespace gw {
 
-Q_LOGGING_CATEGORY(lcNotifications, "gladwhirl.notifications")
+Q_LOGGING_CATEGORY(lcNotifications, "gladwhirl.notifications", QtInfoMsg)
 
 namespace {
 

@@ -17,7 +17,7 @@ namespace gw {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcAudio, "gladwhirl.audio")
+Q_LOGGING_CATEGORY(lcAudio, "gladwhirl.audio", QtInfoMsg)
 
 constexpr double kSinkBufferSeconds = 0.06;
 constexpr int kIdleCheckMs = 3000;
@@ -137,7 +137,16 @@ private:
     QTimer idleCheck_;
 };
 
-QtAudioOutput::QtAudioOutput() : device_(QMediaDevices::defaultAudioOutput()) {
+QtAudioOutput::QtAudioOutput() = default;
+
+// Looking for a device talks to the sound server, which start-up should not wait for; the first
+// sound pays for it instead.
+void QtAudioOutput::probe() const {
+    if (probed_) {
+        return;
+    }
+    probed_ = true;
+    device_ = QMediaDevices::defaultAudioOutput();
     if (device_.isNull()) {
         qCDebug(lcAudio) << "no audio output device: sounds stay silent";
         return;
@@ -152,6 +161,7 @@ QtAudioOutput::QtAudioOutput() : device_(QMediaDevices::defaultAudioOutput()) {
 QtAudioOutput::~QtAudioOutput() = default;
 
 bool QtAudioOutput::available() const {
+    probe();
     return !device_.isNull() && format_.isValid();
 }
 

@@ -37,8 +37,11 @@ private:
     Stream* noise();
     Stream* open(std::unique_ptr<Stream>& stream);
 
-    QAudioDevice device_;
-    QAudioFormat format_;
+    void probe() const;
+
+    mutable bool probed_ = false;
+    mutable QAudioDevice device_;
+    mutable QAudioFormat format_;
     std::unique_ptr<Stream> chimes_;
     std::unique_ptr<Stream> noise_;
 };

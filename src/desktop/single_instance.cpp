@@ -9,7 +9,7 @@
 
 namespace gw {
 
-Q_LOGGING_CATEGORY(lcInstance, "gladwhirl.instance")
+Q_LOGGING_CATEGORY(lcInstance, "gladwhirl.instance", QtInfoMsg)
 namespace {
 
 // Launches that lose the race may find the winner not listening yet; they keep trying for a

@@ -12,7 +12,7 @@
 
 namespace gw {
 
-Q_LOGGING_CATEGORY(lcStartup, "gladwhirl.startup")
+Q_LOGGING_CATEGORY(lcStartup, "gladwhirl.startup", QtInfoMsg)
 
 Startup::Startup(QString databasePath, ReadyStep readyStep, QObject* parent)
     : QObject(parent), databasePath_(std::move(databasePath)), readyStep_(std::move(readyStep)) {

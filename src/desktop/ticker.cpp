@@ -10,7 +10,7 @@
 
 namespace gw {
 
-Q_LOGGING_CATEGORY(lcTicker, "gladwhirl.ticker")
+Q_LOGGING_CATEGORY(lcTicker, "gladwhirl.ticker", QtInfoMsg)
 
 namespace {
 
