@@ -149,8 +149,12 @@ void SyncLayer::syncCloseToTaskbar() {
 
 void SyncLayer::pushTrayAndAlarms() {
     const std::int64_t now = now_();
-    platform_.setTrayStatus(trayStatusFor(store_.state(), now, texts_));
+    pushTray(now);
     platform_.scheduleAlarms(alarmPlanFor(store_.state(), now, texts_));
+}
+
+void SyncLayer::pushTray(std::int64_t now) {
+    platform_.setTrayStatus(trayStatusFor(store_.state(), now, texts_));
 }
 
 void SyncLayer::pushTimerState() {
@@ -215,7 +219,10 @@ void SyncLayer::syncTick() {
         if (block.kind == "work") {
             store_.celebrate("checkin", "checkin");
         }
-        pushTrayAndAlarms();
+        // The tray only. The host's ticker may not have fired this bell yet: a plan made now
+        // leaves it out (it is no longer in the future), and replacing the list would lose
+        // its notification.
+        pushTray(now);
     }
 }
 

@@ -47,6 +47,7 @@ public:
     void syncHotkeys();
 
 private:
+    void pushTray(std::int64_t now);
     void onTimerCommand(const std::string& command);
     void onWake(std::int64_t gapMs);
     void reloadDay();

@@ -80,7 +80,11 @@ bool AppWindows::eventFilter(QObject* watched, QEvent* event) {
         refuseClose(window);
         return true;
     }
-    if (event->type() == QEvent::Show && window != main_)
+    // The window manager only takes state requests for mapped windows, and drops them on hide:
+    // ask again at the first exposure after every show.
+    if (window != main_ && event->type() == QEvent::Show)
+        awaitingExposure_.insert(window);
+    if (event->type() == QEvent::Expose && window->isExposed() && awaitingExposure_.remove(window))
         keepFloatingWindowOutOfTaskbar(window);
     return false;
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QSet>
 
 #include <functional>
 
@@ -44,6 +45,7 @@ private:
     QPointer<QQuickWindow> mini_;
     QPointer<QQuickWindow> capture_;
     CloseToTaskbar closeToTaskbar_;
+    QSet<QQuickWindow*> awaitingExposure_;
 };
 
 } // namespace gw

@@ -47,7 +47,6 @@ void reportFirstFrame(QQuickWindow* window) {
 
 Host::Host(int& argc, char** argv) : app_(argc, argv) {
     QApplication::setApplicationName(QString::fromLatin1(kAppId));
-    QApplication::setApplicationDisplayName(QStringLiteral("Gladwhirl"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -129,12 +129,15 @@ TEST_F(SyncLayerTest, PhaseChangesRingOnceForTheBlockSeenBefore) {
     sync->syncTick();
     EXPECT_EQ(audio.played, played + 1);
 
+    const std::size_t batches = platform.alarmBatches.size();
     clock = bellAt;
     sync->syncTick();
     EXPECT_EQ(audio.played, played + 2);
     ASSERT_TRUE(state().moment);
     EXPECT_EQ(state().moment->pose, "checkin");
     EXPECT_EQ(platform.trayStatuses.back().state, "bell");
+    // The host keeps the list holding this bell: its ticker may not have fired it yet.
+    EXPECT_EQ(platform.alarmBatches.size(), batches);
 }
 
 TEST_F(SyncLayerTest, ABlockAlreadyPastItsBellRingsNothingAtStart) {

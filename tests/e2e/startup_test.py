@@ -69,6 +69,30 @@ class StartupTest(unittest.TestCase):
             session.run(["xdotool", "key", "Up", "Return"])
             self.assertEqual(app.wait(10), 0, session.output(app))
 
+    def test_mini_timer_stays_out_of_the_taskbar_on_every_show(self):
+        with DesktopSession(BINARY, tray=True) as session:
+            app = session.launch()
+            session.main_window()
+
+            def show_mini_from_tray():
+                session.open_tray_menu()
+                session.run(["xdotool", "key", "Down", "Down", "Down", "Down", "Return"])
+                return wait_for(lambda: session.window_ids("^Gladwhirl timer$", visible_only=True),
+                                what="mini timer shown")[0]
+
+            def states(window):
+                return session.run(["xprop", "-id", window, "_NET_WM_STATE", "_NET_WM_DESKTOP"]).stdout
+
+            for _ in range(2):
+                mini = show_mini_from_tray()
+                wait_for(lambda: "_NET_WM_STATE_SKIP_TASKBAR" in states(mini), what="skip taskbar")
+                self.assertIn("_NET_WM_STATE_ABOVE", states(mini))
+                self.assertIn("4294967295", states(mini), "on all desktops")
+                session.run(["xdotool", "windowactivate", "--sync", mini, "key", "alt+F4"])
+                wait_for(lambda: not session.window_ids("^Gladwhirl timer$", visible_only=True),
+                         what="mini timer hidden by close")
+            self.assertIsNone(app.poll())
+
     def test_a_file_that_is_not_a_database_shows_the_error_screen_and_stays_unchanged(self):
         with DesktopSession(BINARY) as session:
             os.makedirs(os.path.dirname(session.database))

@@ -1,0 +1,259 @@
+"""The host and the sync layer with the real binary and a running block restored from the
+database: the tray badge, window title and taskbar progress follow the block; the global
+start/pause hotkey and the tray menu pause it while no window of ours has the focus; a due bell
+reaches the notification service unless the user is looking at the main window."""
+import json
+import os
+import re
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import uuid
+
+from desktop_session import DesktopSession, wait_for
+from fake_notifications import BusRecorder
+
+BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
+
+APP_CLASS = "app.gladwhirl.desktop"
+MINUTE_MS = 60_000
+START_TIMEOUT = 30
+PROJECT = "Thesis"
+PROJECT_COLOUR = "#2A9D8F"
+RUNNING_TITLE = re.compile(r"^(\d+)m · Thesis · Gladwhirl$")
+ALMOST_DUE_TITLE = "<1m · Thesis · Gladwhirl"
+PAUSED_TITLE = "⏸ Thesis · Gladwhirl"
+BELL_TITLE = "✓ Thesis · Gladwhirl"
+BELL_NOTIFICATION = ("Gladwhirl", "Ding! Block done.", "Still flying? Extend 15 min, or wrap up.")
+
+_template = {}
+
+
+def setUpModule():
+    """One migrated database, copied into every test's fresh configuration folder."""
+    _template["dir"] = tempfile.mkdtemp(prefix="gw-e2e-template-")
+    _template["path"] = os.path.join(_template["dir"], "gladwhirl.db")
+    with DesktopSession(BINARY) as session:
+        app = session.launch()
+        wait_for(lambda: migrated(session), timeout=START_TIMEOUT, what="migrated database")
+        app.terminate()
+        app.wait(10)
+        with sqlite3.connect(session.database) as source, \
+                sqlite3.connect(_template["path"]) as copy:
+            source.backup(copy)
+
+
+def tearDownModule():
+    shutil.rmtree(_template["dir"], ignore_errors=True)
+
+
+def migrated(session):
+    try:
+        return session.query("SELECT count(*) FROM schema_migrations")[0][0] >= 2
+    except sqlite3.Error:
+        return False
+
+
+def now_ms():
+    return int(time.time() * 1000)
+
+
+def seed_running_block(session, minutes, left_ms):
+    """Today's plan with one work block on a project, running with `left_ms` until its bell."""
+    os.makedirs(os.path.dirname(session.database), exist_ok=True)
+    shutil.copyfile(_template["path"], session.database)
+    now = now_ms()
+    project, plan, block = (str(uuid.uuid4()) for _ in range(3))
+    started = now - minutes * MINUTE_MS + left_ms
+    timer = {"blockId": block, "kind": "work", "status": "running", "startedAt": started,
+             "plannedMs": minutes * MINUTE_MS, "extendedMs": 0, "extensions": 0,
+             "pausedAt": None, "pausedTotalMs": 0, "endedAt": None, "endReason": None}
+    with sqlite3.connect(session.database) as db:
+        db.execute("INSERT INTO projects (id, created_at, updated_at, name, colour, icon) "
+                   "VALUES (?, ?, ?, ?, ?, ?)", (project, now, now, PROJECT, PROJECT_COLOUR, "📚"))
+        db.execute("INSERT INTO day_plans (id, created_at, updated_at, date, energy_level, "
+                   "focus_project_ids) VALUES (?, ?, ?, ?, 'medium', ?)",
+                   (plan, now, now, time.strftime("%Y-%m-%d"), json.dumps([project])))
+        db.execute("INSERT INTO blocks (id, created_at, updated_at, day_plan_id, kind, project_id,"
+                   " planned_start, planned_minutes, status, actual_start, timer) "
+                   "VALUES (?, ?, ?, ?, 'work', ?, ?, ?, 'active', ?, ?)",
+                   (block, now, now, plan, project, started, minutes, started, json.dumps(timer)))
+    return block
+
+
+def main_window(session):
+    """Our main window, whatever its title says (the tray icon and floating windows are small)."""
+    def find():
+        for window in session.window_ids(APP_CLASS, by="--class"):
+            if session.geometry(window).get("HEIGHT", 0) >= 500:
+                return window
+        return None
+    return wait_for(find, timeout=START_TIMEOUT, what="main window")
+
+
+def title(session, window):
+    return session.run(["xdotool", "getwindowname", window]).stdout.rstrip("\n")
+
+
+def wait_for_title(session, window, wanted, timeout=15):
+    matches = wanted.match if hasattr(wanted, "match") else wanted.__eq__
+    return wait_for(lambda: matches(title(session, window)) and title(session, window),
+                    timeout=timeout, what=f"main window title {wanted}")
+
+
+def viewable(session, window):
+    return "IsViewable" in session.run(["xwininfo", "-id", window]).stdout
+
+
+def visible_windows(session):
+    """Our windows on screen, the docked tray icon left out."""
+    return [w for w in session.window_ids(APP_CLASS, by="--class", visible_only=True)
+            if session.geometry(w).get("WIDTH", 0) > 64]
+
+
+def tray_icon_pixels(session):
+    """The docked icon's pixels as raw RGB bytes."""
+    x, y = session.tray_icon_centre()
+    for window in session.window_ids(APP_CLASS, by="--class"):
+        g = session.geometry(window)
+        if g["X"] <= x < g["X"] + g["WIDTH"] and g["Y"] <= y < g["Y"] + g["HEIGHT"] \
+                and g["WIDTH"] <= 64:
+            return subprocess.run(["import", "-window", window, "-depth", "8", "rgb:-"],
+                                  env=session.env, capture_output=True, timeout=20).stdout
+    raise AssertionError("no docked tray icon")
+
+
+def share_of_colour(pixels, hex_colour):
+    rgb = bytes.fromhex(hex_colour[1:])
+    count = sum(1 for i in range(0, len(pixels), 3) if pixels[i:i + 3] == rgb)
+    return count / max(1, len(pixels) // 3)
+
+
+def events_of(session, event_type, block):
+    rows = session.query("SELECT payload FROM events WHERE type = ?", (event_type,))
+    return [p for (p,) in rows if json.loads(p).get("blockId") == block]
+
+
+def stored_timer_status(session, block):
+    (timer,), = session.query("SELECT timer FROM blocks WHERE id = ?", (block,))
+    return json.loads(timer)["status"]
+
+
+def focus_another_window(session):
+    """A plain X client of someone else's, given the focus."""
+    session.background(["xmessage", "-geometry", "+40+40", "someone else's window"])
+    other = wait_for(lambda: session.window_ids("^xmessage$", by="--class", visible_only=True),
+                     what="other window")[0]
+    session.run(["xdotool", "windowactivate", "--sync", other])
+    wait_for(lambda: session.run(["xdotool", "getactivewindow"]).stdout.strip() == other,
+             what="other window focused")
+    return other
+
+
+class DesktopSyncTest(unittest.TestCase):
+    def test_a_restored_running_block_counts_down_in_the_title_badge_and_taskbar(self):
+        with DesktopSession(BINARY, tray=True) as session:
+            bus = BusRecorder(session, daemon=None)
+            # The minutes change about eight seconds after the launch.
+            seed_running_block(session, minutes=30, left_ms=20 * MINUTE_MS + 8000)
+            app = session.launch()
+            window = main_window(session)
+            minutes = int(RUNNING_TITLE.match(
+                wait_for_title(session, window, RUNNING_TITLE, START_TIMEOUT)).group(1))
+            self.assertIn(minutes, (20, 21))
+            badge = wait_for(lambda: (lambda p: share_of_colour(p, PROJECT_COLOUR) > 0.2 and p)(
+                tray_icon_pixels(session)), what="badge in the project's colour")
+
+            wait_for_title(session, window, f"{minutes - 1}m · {PROJECT} · Gladwhirl",
+                           timeout=MINUTE_MS / 1000 + 10)
+            later = wait_for(lambda: (lambda p: p != badge and p)(tray_icon_pixels(session)),
+                             what="badge redrawn with the new minutes")
+            self.assertGreater(share_of_colour(later, PROJECT_COLOUR), 0.2)
+            progress = [u for u in bus.launcher_updates() if u.get("progress-visible") == "true"]
+            self.assertTrue(progress, bus.launcher_updates())
+            self.assertAlmostEqual(float(progress[0]["progress"]), 1 / 3, delta=0.05)
+            self.assertIsNone(app.poll(), session.output(app))
+
+    def test_the_start_pause_hotkey_toggles_the_block_while_another_window_has_the_focus(self):
+        with DesktopSession(BINARY, tray=True) as session:
+            block = seed_running_block(session, minutes=25, left_ms=20 * MINUTE_MS)
+            app = session.launch()
+            window = main_window(session)
+            # The title follows the first sync, which also registers the hotkeys.
+            wait_for_title(session, window, RUNNING_TITLE, START_TIMEOUT)
+            running_badge = tray_icon_pixels(session)
+            other = focus_another_window(session)
+
+            session.run(["xdotool", "key", "ctrl+shift+p"])
+            wait_for(lambda: events_of(session, "block_paused", block), what="block_paused row")
+            self.assertEqual(stored_timer_status(session, block), "paused")
+            wait_for_title(session, window, PAUSED_TITLE)
+            wait_for(lambda: tray_icon_pixels(session) != running_badge, what="paused badge")
+            self.assertEqual(session.run(["xdotool", "getactivewindow"]).stdout.strip(), other,
+                             "the hotkey must not take the focus")
+
+            session.run(["xdotool", "key", "ctrl+shift+p"])
+            wait_for(lambda: events_of(session, "block_resumed", block), what="block_resumed row")
+            self.assertEqual(stored_timer_status(session, block), "running")
+            wait_for_title(session, window, RUNNING_TITLE)
+            self.assertEqual(len(events_of(session, "block_paused", block)), 1)
+            self.assertIsNone(app.poll(), session.output(app))
+
+    def test_start_pause_from_the_tray_menu_pauses_with_no_window_shown(self):
+        with DesktopSession(BINARY, tray=True) as session:
+            block = seed_running_block(session, minutes=25, left_ms=20 * MINUTE_MS)
+            app = session.launch()
+            window = main_window(session)
+            wait_for_title(session, window, RUNNING_TITLE, START_TIMEOUT)
+            session.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+F4"])
+            wait_for(lambda: not viewable(session, window), what="main window closed")
+
+            session.open_tray_menu()
+            session.run(["xdotool", "key", "Down", "Down", "Return"])  # Show, Start / pause
+            wait_for(lambda: events_of(session, "block_paused", block), what="block_paused row")
+            # The title changes on the host's next tick, well after any window would have mapped.
+            wait_for_title(session, window, PAUSED_TITLE)
+            self.assertEqual(visible_windows(session), [])
+            self.assertIsNone(app.poll(), session.output(app))
+
+    def test_a_due_bell_notifies_unless_the_main_window_is_looked_at(self):
+        cases = [
+            # (what has the focus when the bell rings, notified?)
+            ("another window, ours visible beneath it", True),
+            ("our main window", False),
+        ]
+        for focus, notified in cases:
+            with self.subTest(focus=focus), DesktopSession(BINARY, tray=True) as session:
+                bus = BusRecorder(session)
+                # A ten-minute block whose bell is due a few seconds after the launch.
+                seed_running_block(session, minutes=10, left_ms=9000)
+                app = session.launch()
+                window = main_window(session)
+                wait_for_title(session, window, ALMOST_DUE_TITLE, START_TIMEOUT)
+                if notified:
+                    focus_another_window(session)
+                    self.assertTrue(viewable(session, window))
+                else:
+                    session.run(["xdotool", "windowactivate", "--sync", window])
+                    wait_for(lambda: session.run(["xdotool", "getactivewindow"]).stdout.strip()
+                             == window, what="main window focused")
+                self.assertEqual(title(session, window), ALMOST_DUE_TITLE,
+                                 "set-up took longer than the time left before the bell")
+
+                wait_for_title(session, window, BELL_TITLE, timeout=20)
+                # The host decided about the bell's notification before it showed the bell:
+                # once a later notification has arrived, ours would have too.
+                session.run(["notify-send", "-a", "marker", "after the bell", ""])
+                wait_for(lambda: any(n[0] == "marker" for n in bus.notifications()),
+                         what="marker notification")
+                ours = [n for n in bus.notifications() if n[0] != "marker"]
+                self.assertEqual(ours, [BELL_NOTIFICATION] if notified else [])
+                self.assertIsNone(app.poll(), session.output(app))
+
+
+if __name__ == "__main__":
+    unittest.main()
