@@ -2,6 +2,8 @@
 database file that is not a database."""
 import hashlib
 import os
+import shutil
+import sqlite3
 import sys
 import time
 import unittest
@@ -106,6 +108,23 @@ class StartupTest(unittest.TestCase):
             self.assertIsNone(app.poll())
             with open(session.database, "rb") as f:
                 self.assertEqual(hashlib.sha256(f.read()).digest(), hashlib.sha256(content).digest())
+
+    def test_a_failing_migration_shows_the_error_screen_and_keeps_every_task(self):
+        fixture = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures",
+                               "gladwhirl-v1.db")
+        with DesktopSession(BINARY) as session:
+            os.makedirs(os.path.dirname(session.database))
+            shutil.copy(fixture, session.database)
+            with sqlite3.connect(session.database) as db:
+                # Left behind by some earlier mishap: migration 2 cannot create its new table.
+                db.execute("CREATE TABLE tasks_v2 (id TEXT)")
+            tasks_before = session.query("SELECT * FROM tasks ORDER BY id")
+            app = session.launch()
+            session.main_window()
+            wait_for(lambda: "tasks_v2 already exists" in session.output(app), what="error logged")
+            self.assertIsNone(app.poll())
+            self.assertEqual(session.query("SELECT * FROM tasks ORDER BY id"), tasks_before)
+            self.assertEqual(session.query("SELECT version FROM schema_migrations"), [(1,)])
 
     def test_an_unwritable_configuration_folder_shows_the_error_screen(self):
         with DesktopSession(BINARY) as session:
