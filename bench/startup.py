@@ -108,13 +108,15 @@ def measure_once(binary, env):
         shutil.rmtree(home, ignore_errors=True)
 
 
-def measure(binary, env, runs):
-    frames, memory = [], []
+def measure(binaries, env, runs):
+    """Median (first frame ms, resident MiB) per binary. Runs alternate between the binaries, so
+    a change in machine load over the minutes of a run touches both alike."""
+    samples = {binary: [] for binary in binaries}
     for _ in range(runs):
-        frame_ms, rss_mib = measure_once(binary, env)
-        frames.append(frame_ms)
-        memory.append(rss_mib)
-    return statistics.median(frames), statistics.median(memory)
+        for binary in binaries:
+            samples[binary].append(measure_once(binary, env))
+    return [tuple(statistics.median(column) for column in zip(*samples[binary]))
+            for binary in binaries]
 
 
 def main():
@@ -139,8 +141,8 @@ def main():
         print(f"{'renderer':<10}{'program':<16}{'first frame':>14}{'resident':>12}")
         for renderer in renderers:
             env = dict(base, **RENDERERS[renderer])
-            app_ms, app_mib = measure(args.gladwhirl, env, args.runs)
-            min_ms, min_mib = measure(args.minimal_window, env, args.runs)
+            (app_ms, app_mib), (min_ms, min_mib) = measure(
+                [args.gladwhirl, args.minimal_window], env, args.runs)
             print(f"{renderer:<10}{'gladwhirl':<16}{app_ms:>11.0f} ms{app_mib:>8.1f} MiB")
             print(f"{'':<10}{'minimal window':<16}{min_ms:>11.0f} ms{min_mib:>8.1f} MiB")
             print(f"{'':<10}{'ratio':<16}{app_ms / min_ms:>13.2f}x{app_mib / min_mib:>11.2f}x")

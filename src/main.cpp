@@ -1,5 +1,6 @@
 #include "desktop/host.h"
 #include "desktop/startup.h"
+#include "ui/app_fonts.h"
 #include "ui/bridges.h"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     gw::Host host(argc, argv);
     if (!host.isFirstInstance())
         return 0;
+    gw::loadAppFonts();
     gw::UiBridges bridges(host.startup());
     host.setStoreListener([&bridges](gw::AppStore* store) { bridges.follow(store); });
     return host.run();

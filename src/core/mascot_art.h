@@ -14,7 +14,7 @@ inline constexpr const char* kBentLeg = "M 160 515 L 128 600 L 178 626";
 inline constexpr const char* kBody =
     "M 18 372 C 60 380 70 330 140 308 C 200 290 300 296 344 340 C 380 376 372 448 330 492 "
     "C 290 534 218 548 158 532 C 96 516 58 470 54 420 C 52 400 38 386 18 372 Z";
-inline constexpr const char* kWingLine = "M 132 420 C 170 470 250 474 300 420";
+inline constexpr const char* kWingLine = "M 300 372 C 250 356 176 372 128 428";
 inline constexpr const char* kNeck = "M 290 350 C 300 290 262 240 282 176";
 inline constexpr const char* kHead = "M 222 128 A 70 70 0 1 0 362 128 A 70 70 0 1 0 222 128 Z";
 inline constexpr const char* kBeak = "M 352 104 L 432 136 L 350 160 Z";

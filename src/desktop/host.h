@@ -43,7 +43,6 @@ public:
     int run();
 
 private:
-    void loadFonts();
     void buildWindows();
     void startRuntime();
 

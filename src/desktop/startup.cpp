@@ -15,9 +15,13 @@ namespace gw {
 Q_LOGGING_CATEGORY(lcStartup, "gladwhirl.startup", QtInfoMsg)
 
 Startup::Startup(QString databasePath, ReadyStep readyStep, QObject* parent)
-    : QObject(parent), databasePath_(std::move(databasePath)), readyStep_(std::move(readyStep)) {
-    // After the first frame, so the loading screen is what the user sees while we work.
-    QTimer::singleShot(0, this, &Startup::run);
+    : QObject(parent), databasePath_(std::move(databasePath)), readyStep_(std::move(readyStep)) {}
+
+void Startup::begin() {
+    if (begun_)
+        return;
+    begun_ = true;
+    run();
 }
 
 Startup::~Startup() = default;

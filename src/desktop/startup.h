@@ -28,6 +28,10 @@ public:
     Database* database() const { return database_.get(); }
     void setReadyStep(ReadyStep step) { readyStep_ = std::move(step); }
 
+    // The first run; later calls do nothing. The host calls it once the loading screen is on
+    // screen, so that is what the user sees while the database opens.
+    void begin();
+
     // Runs start-up again from the first step; the error screen's Reload.
     Q_INVOKABLE void reload();
 
@@ -41,6 +45,7 @@ private:
     void run();
     void finish(const QString& state, const QString& error);
 
+    bool begun_ = false;
     QString databasePath_;
     ReadyStep readyStep_;
     std::unique_ptr<Database> database_;

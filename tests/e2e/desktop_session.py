@@ -48,15 +48,23 @@ class DesktopSession:
             self._start_bus()
         else:
             self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent"
-        self.background(["openbox"])
-        wait_for(lambda: self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).returncode == 0
-                 and "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout,
-                 what="window manager")
+        self._start_window_manager()
         if self.tray:
             self.background(["trayer", "--edge", "top", "--align", "right", "--widthtype",
                              "pixel", "--width", "120", "--height", "32"])
             wait_for(lambda: self.window_ids("trayer", by="--class"), what="tray host")
         return self
+
+    def _start_window_manager(self):
+        wm = self.background(["openbox"])
+
+        def managing():
+            nonlocal wm
+            if wm.poll() is not None:  # lost a race with the X server; try again
+                wm = self.background(["openbox"])
+                return False
+            return "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout
+        wait_for(managing, timeout=30, interval=0.2, what="window manager")
 
     def _start_bus(self):
         socket = os.path.join(self.runtime, "bus")
