@@ -132,9 +132,15 @@ class StartupTest(unittest.TestCase):
             with open(os.path.dirname(session.database), "w") as f:
                 f.write("x")
             app = session.launch()
-            session.main_window()
+            window = session.main_window()
             wait_for(lambda: "start-up failed" in session.output(app), what="error logged")
             self.assertIsNone(app.poll())
+
+            # Once the folder can be made, Reload starts over and gets through.
+            os.remove(os.path.dirname(session.database))
+            session.run(["xdotool", "windowactivate", "--sync", window, "key", "space"])
+            wait_for(lambda: os.path.exists(session.database) and migrations(session),
+                     what="database after Reload")
 
 
 if __name__ == "__main__":

@@ -80,6 +80,8 @@ Item {
             }
         }
         PrimaryButton {
+            // The one way on from here, so Space or Enter reaches it straight away.
+            focus: true
             text: Texts.t("app.reload")
             anchors.horizontalCenter: parent.horizontalCenter
             onClicked: root.reloadRequested()

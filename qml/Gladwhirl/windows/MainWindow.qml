@@ -8,6 +8,7 @@ Window {
     visible: false
 
     Loader {
+        focus: true
         anchors.fill: parent
         sourceComponent: Startup.state === "ready" ? frame
                        : Startup.state === "failed" ? failure : loading
