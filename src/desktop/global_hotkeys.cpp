@@ -276,8 +276,19 @@ bool GlobalHotkeys::nativeEventFilter(const QByteArray& eventType, void* message
     const std::uint16_t modifiers = press->state & MATCHED_MODIFIERS;
     for (const auto& [accelerator, made] : grabs_) {
         if (made.keycode == press->detail && made.modifiers == modifiers) {
-            // Later, not inside the X event dispatch: the callback may open windows.
-            QMetaObject::invokeMethod(this, made.onPress, Qt::QueuedConnection);
+            // Later, not inside the X event dispatch: the callback may open windows. Looked up
+            // again then, since whoever registered it may have unregistered and gone meanwhile.
+            QMetaObject::invokeMethod(
+                this,
+                [this, key = accelerator] {
+                    const auto still = grabs_.find(key);
+                    if (still == grabs_.end())
+                        return;
+                    // A copy: the callback may register the hotkeys again.
+                    const auto onPress = still->second.onPress;
+                    onPress();
+                },
+                Qt::QueuedConnection);
             return true;
         }
     }

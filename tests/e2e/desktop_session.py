@@ -26,8 +26,18 @@ class DesktopSession:
         self.bus = bus
         self.procs = []
         self.apps = []
+        self.home = None
 
     def __enter__(self):
+        try:
+            self._set_up()
+        except BaseException:
+            # A desktop half set up must not leave its X server or bus behind.
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def _set_up(self):
         self.home = tempfile.mkdtemp(prefix="gw-e2e-")
         self.config = os.path.join(self.home, "config")
         self.runtime = os.path.join(self.home, "runtime")
@@ -36,7 +46,8 @@ class DesktopSession:
         read_fd, write_fd = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
                                  "1280x800x24", "-nolisten", "tcp"],
-                                pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+                                pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
         os.close(write_fd)
         self.procs.append(xvfb)
         with os.fdopen(read_fd) as pipe:
@@ -53,7 +64,6 @@ class DesktopSession:
             self.background(["trayer", "--edge", "top", "--align", "right", "--widthtype",
                              "pixel", "--width", "120", "--height", "32"])
             wait_for(lambda: self.window_ids("trayer", by="--class"), what="tray host")
-        return self
 
     def _start_window_manager(self):
         wm = self.background(["openbox"])
@@ -86,7 +96,8 @@ class DesktopSession:
                     proc.wait()
         for proc in self.apps:
             proc.log.close()
-        shutil.rmtree(self.home, ignore_errors=True)
+        if self.home:
+            shutil.rmtree(self.home, ignore_errors=True)
 
     def background(self, argv):
         proc = subprocess.Popen(argv, env=self.env, stdout=subprocess.DEVNULL,

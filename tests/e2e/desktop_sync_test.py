@@ -10,24 +10,21 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
-import uuid
 
 from desktop_session import DesktopSession, wait_for
 from fake_notifications import BusRecorder
+from running_block import (MINUTE_MS, PROJECT, PROJECT_COLOUR, main_window, migrate_once,
+                           seed_running_block, window_title as title)
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
 
 APP_CLASS = "app.gladwhirl.desktop"
-MINUTE_MS = 60_000
 START_TIMEOUT = 30
-PROJECT = "Thesis"
-PROJECT_COLOUR = "#2A9D8F"
-RUNNING_TITLE = re.compile(r"^(\d+)m · Thesis · Gladwhirl$")
-ALMOST_DUE_TITLE = "<1m · Thesis · Gladwhirl"
-PAUSED_TITLE = "⏸ Thesis · Gladwhirl"
-BELL_TITLE = "✓ Thesis · Gladwhirl"
+RUNNING_TITLE = re.compile(rf"^(\d+)m · {re.escape(PROJECT)} · Gladwhirl$")
+ALMOST_DUE_TITLE = f"<1m · {PROJECT} · Gladwhirl"
+PAUSED_TITLE = f"⏸ {PROJECT} · Gladwhirl"
+BELL_TITLE = f"✓ {PROJECT} · Gladwhirl"
 BELL_NOTIFICATION = ("Gladwhirl", "Ding! Block done.", "Still flying? Extend 15 min, or wrap up.")
 
 _template = {}
@@ -38,71 +35,31 @@ def setUpModule():
     _template["dir"] = tempfile.mkdtemp(prefix="gw-e2e-template-")
     _template["path"] = os.path.join(_template["dir"], "gladwhirl.db")
     with DesktopSession(BINARY) as session:
-        app = session.launch()
-        wait_for(lambda: migrated(session), timeout=START_TIMEOUT, what="migrated database")
-        app.terminate()
-        app.wait(10)
+        migrate_once(session, START_TIMEOUT)
         with sqlite3.connect(session.database) as source, \
                 sqlite3.connect(_template["path"]) as copy:
             source.backup(copy)
+        source.close()
+        copy.close()
 
 
 def tearDownModule():
     shutil.rmtree(_template["dir"], ignore_errors=True)
 
 
-def migrated(session):
-    try:
-        return session.query("SELECT count(*) FROM schema_migrations")[0][0] >= 2
-    except sqlite3.Error:
-        return False
-
-
-def now_ms():
-    return int(time.time() * 1000)
-
-
-def seed_running_block(session, minutes, left_ms):
-    """Today's plan with one work block on a project, running with `left_ms` until its bell."""
-    os.makedirs(os.path.dirname(session.database), exist_ok=True)
+def seed(session, minutes, left_ms):
+    os.makedirs(os.path.dirname(session.database))
     shutil.copyfile(_template["path"], session.database)
-    now = now_ms()
-    project, plan, block = (str(uuid.uuid4()) for _ in range(3))
-    started = now - minutes * MINUTE_MS + left_ms
-    timer = {"blockId": block, "kind": "work", "status": "running", "startedAt": started,
-             "plannedMs": minutes * MINUTE_MS, "extendedMs": 0, "extensions": 0,
-             "pausedAt": None, "pausedTotalMs": 0, "endedAt": None, "endReason": None}
-    with sqlite3.connect(session.database) as db:
-        db.execute("INSERT INTO projects (id, created_at, updated_at, name, colour, icon) "
-                   "VALUES (?, ?, ?, ?, ?, ?)", (project, now, now, PROJECT, PROJECT_COLOUR, "📚"))
-        db.execute("INSERT INTO day_plans (id, created_at, updated_at, date, energy_level, "
-                   "focus_project_ids) VALUES (?, ?, ?, ?, 'medium', ?)",
-                   (plan, now, now, time.strftime("%Y-%m-%d"), json.dumps([project])))
-        db.execute("INSERT INTO blocks (id, created_at, updated_at, day_plan_id, kind, project_id,"
-                   " planned_start, planned_minutes, status, actual_start, timer) "
-                   "VALUES (?, ?, ?, ?, 'work', ?, ?, ?, 'active', ?, ?)",
-                   (block, now, now, plan, project, started, minutes, started, json.dumps(timer)))
-    return block
-
-
-def main_window(session):
-    """Our main window, whatever its title says (the tray icon and floating windows are small)."""
-    def find():
-        for window in session.window_ids(APP_CLASS, by="--class"):
-            if session.geometry(window).get("HEIGHT", 0) >= 500:
-                return window
-        return None
-    return wait_for(find, timeout=START_TIMEOUT, what="main window")
-
-
-def title(session, window):
-    return session.run(["xdotool", "getwindowname", window]).stdout.rstrip("\n")
+    return seed_running_block(session.database, minutes, left_ms)
 
 
 def wait_for_title(session, window, wanted, timeout=15):
     matches = wanted.match if hasattr(wanted, "match") else wanted.__eq__
-    return wait_for(lambda: matches(title(session, window)) and title(session, window),
-                    timeout=timeout, what=f"main window title {wanted}")
+
+    def matching_title():
+        text = title(session, window)
+        return text if matches(text) else None
+    return wait_for(matching_title, timeout=timeout, what=f"main window title {wanted}")
 
 
 def viewable(session, window):
@@ -159,7 +116,7 @@ class DesktopSyncTest(unittest.TestCase):
         with DesktopSession(BINARY, tray=True) as session:
             bus = BusRecorder(session, daemon=None)
             # The minutes change about eight seconds after the launch.
-            seed_running_block(session, minutes=30, left_ms=20 * MINUTE_MS + 8000)
+            seed(session, minutes=30, left_ms=20 * MINUTE_MS + 8000)
             app = session.launch()
             window = main_window(session)
             minutes = int(RUNNING_TITLE.match(
@@ -180,7 +137,7 @@ class DesktopSyncTest(unittest.TestCase):
 
     def test_the_start_pause_hotkey_toggles_the_block_while_another_window_has_the_focus(self):
         with DesktopSession(BINARY, tray=True) as session:
-            block = seed_running_block(session, minutes=25, left_ms=20 * MINUTE_MS)
+            block = seed(session, minutes=25, left_ms=20 * MINUTE_MS)
             app = session.launch()
             window = main_window(session)
             # The title follows the first sync, which also registers the hotkeys.
@@ -205,7 +162,7 @@ class DesktopSyncTest(unittest.TestCase):
 
     def test_start_pause_from_the_tray_menu_pauses_with_no_window_shown(self):
         with DesktopSession(BINARY, tray=True) as session:
-            block = seed_running_block(session, minutes=25, left_ms=20 * MINUTE_MS)
+            block = seed(session, minutes=25, left_ms=20 * MINUTE_MS)
             app = session.launch()
             window = main_window(session)
             wait_for_title(session, window, RUNNING_TITLE, START_TIMEOUT)
@@ -230,7 +187,7 @@ class DesktopSyncTest(unittest.TestCase):
             with self.subTest(focus=focus), DesktopSession(BINARY, tray=True) as session:
                 bus = BusRecorder(session)
                 # A ten-minute block whose bell is due a few seconds after the launch.
-                seed_running_block(session, minutes=10, left_ms=9000)
+                seed(session, minutes=10, left_ms=12_000)
                 app = session.launch()
                 window = main_window(session)
                 wait_for_title(session, window, ALMOST_DUE_TITLE, START_TIMEOUT)

@@ -48,6 +48,7 @@ class BusRecorder:
             scalar = _SCALAR.match(line)
             if current and scalar:
                 current[1].append(scalar.group(2))
+        self._monitor.stdout.close()
 
     def notifications(self):
         """(app, summary, body) of every Notify call, in order."""

@@ -1,0 +1,67 @@
+"""A database with a block already running, for end-to-end runs and benchmarks: the app creates
+and migrates the file on a first start, then today's plan gets one work block whose stored timer
+is running, as the store leaves it and restores it on the next start."""
+import json
+import os
+import sqlite3
+import time
+import uuid
+
+from desktop_session import wait_for
+
+MINUTE_MS = 60_000
+PROJECT = "Thesis"
+PROJECT_COLOUR = "#2A9D8F"
+
+
+def migrated(session):
+    try:
+        return session.query("SELECT count(*) FROM schema_migrations")[0][0] >= 2
+    except sqlite3.Error:
+        return False
+
+
+def migrate_once(session, timeout=30):
+    """Starts the app until its database is migrated, then ends it."""
+    app = session.launch()
+    wait_for(lambda: migrated(session), timeout=timeout, what="migrated database")
+    app.terminate()
+    app.wait(10)
+
+
+def seed_running_block(database, minutes, left_ms):
+    """Today's plan with one work block on a project, running with `left_ms` until its bell.
+    Returns the block's id."""
+    now = int(time.time() * 1000)
+    project, plan, block = (str(uuid.uuid4()) for _ in range(3))
+    started = now - minutes * MINUTE_MS + left_ms
+    timer = {"blockId": block, "kind": "work", "status": "running", "startedAt": started,
+             "plannedMs": minutes * MINUTE_MS, "extendedMs": 0, "extensions": 0,
+             "pausedAt": None, "pausedTotalMs": 0, "endedAt": None, "endReason": None}
+    os.makedirs(os.path.dirname(database), exist_ok=True)
+    with sqlite3.connect(database) as db:
+        db.execute("INSERT INTO projects (id, created_at, updated_at, name, colour, icon) "
+                   "VALUES (?, ?, ?, ?, ?, ?)", (project, now, now, PROJECT, PROJECT_COLOUR, "📚"))
+        db.execute("INSERT INTO day_plans (id, created_at, updated_at, date, energy_level, "
+                   "focus_project_ids) VALUES (?, ?, ?, ?, 'medium', ?)",
+                   (plan, now, now, time.strftime("%Y-%m-%d"), json.dumps([project])))
+        db.execute("INSERT INTO blocks (id, created_at, updated_at, day_plan_id, kind, project_id,"
+                   " planned_start, planned_minutes, status, actual_start, timer) "
+                   "VALUES (?, ?, ?, ?, 'work', ?, ?, ?, 'active', ?, ?)",
+                   (block, now, now, plan, project, started, minutes, started, json.dumps(timer)))
+    db.close()
+    return block
+
+
+def main_window(session, timeout=30):
+    """The main window, whatever its title says (the tray icon and floating windows are small)."""
+    def find():
+        for window in session.window_ids("app.gladwhirl.desktop", by="--class"):
+            if session.geometry(window).get("HEIGHT", 0) >= 500:
+                return window
+        return None
+    return wait_for(find, timeout=timeout, what="main window")
+
+
+def window_title(session, window):
+    return session.run(["xdotool", "getwindowname", window]).stdout.rstrip("\n")
