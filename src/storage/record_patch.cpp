@@ -37,8 +37,7 @@ void updateColumns(const RepoContext& ctx, std::string_view table, const std::st
     std::string assignments;
     DbValues values;
     for (const auto& [field, value] : patch) {
-        const auto column = std::find_if(columns.begin(), columns.end(),
-                                         [&](const auto& entry) { return entry.first == field; });
+        const auto column = std::ranges::find(columns, field, &ColumnMap::value_type::first);
         if (column == columns.end()) {
             continue;
         }

@@ -15,7 +15,7 @@ SettingsValues SettingsRepository::getAll() const {
 
 void SettingsRepository::set(const std::string& key, const nlohmann::json& value) const {
     const auto now = ctx_.now();
-    const std::string text = value.dump();
+    const std::string text = settingsValueText(value);
     ctx_.db->transaction([&] {
         const auto changed = ctx_.db->execute(
             "UPDATE settings SET value = ?, updated_at = ?, deleted_at = NULL WHERE key = ?",

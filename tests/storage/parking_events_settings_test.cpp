@@ -64,6 +64,12 @@ TEST_F(SmallRepositoriesTest, SettingsSaveUpdatesOrInserts) {
     EXPECT_EQ(db.select("SELECT COUNT(*) AS n FROM settings")[0].at("n"), DbValue{std::int64_t{4}});
 }
 
+// A stray byte in a text setting must not make the save fail; it is stored as U+FFFD.
+TEST_F(SmallRepositoriesTest, SettingsSaveTextThatIsNotValidUtf8) {
+    EXPECT_NO_THROW(repos.settings.set("hotkeyCapture", std::string("Ctrl+\xff")));
+    EXPECT_EQ(repos.settings.getAll().at("hotkeyCapture"), "Ctrl+\xef\xbf\xbd");
+}
+
 TEST_F(SmallRepositoriesTest, SavingASoftDeletedSettingRevivesItsRow) {
     repos.settings.set("theme", "dark");
     db.execute("UPDATE settings SET deleted_at = 1 WHERE key = 'theme'");
