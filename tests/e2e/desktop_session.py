@@ -151,13 +151,24 @@ class DesktopSession:
             return None
         return wait_for(find, what="docked tray icon")
 
+    def menu_shown(self):
+        """A popup of ours (override-redirect, unlike our windows) taller than the tray icon."""
+        for window in self.window_ids("app.gladwhirl.desktop", by="--class", visible_only=True):
+            info = self.run(["xwininfo", "-id", window]).stdout
+            if "Override Redirect State: yes" in info and self.geometry(window).get("HEIGHT", 0) > 60:
+                return True
+        return False
+
     def open_tray_menu(self):
         x, y = self.tray_icon_centre()
-        self.run(["xdotool", "mousemove", str(x), str(y), "click", "3"])
-        wait_for(lambda: self.window_ids("app.gladwhirl.desktop", by="--class", visible_only=True)
-                 and any(self.geometry(w).get("HEIGHT", 0) > 100 and self.geometry(w).get("WIDTH", 0) < 400
-                         for w in self.window_ids("app.gladwhirl.desktop", by="--class", visible_only=True)),
-                 what="tray menu")
+
+        def click_and_look():
+            self.run(["xdotool", "mousemove", str(x), str(y), "click", "3"])
+            try:
+                return wait_for(self.menu_shown, timeout=2, what="tray menu")
+            except AssertionError:  # the icon was not listening yet; click again
+                return False
+        wait_for(click_and_look, timeout=20, what="tray menu")
 
     def screenshot(self, path):
         self.run(["import", "-window", "root", path])
