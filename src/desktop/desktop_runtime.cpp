@@ -4,6 +4,7 @@
 #include "app/sound_player.h"
 #include "app/sync_layer.h"
 #include "desktop/app_windows.h"
+#include "desktop/desktop_entry.h"
 #include "desktop/desktop_platform.h"
 #include "desktop/global_hotkeys.h"
 #include "desktop/host_commands.h"
@@ -50,6 +51,7 @@ DesktopRuntime::DesktopRuntime(AppWindows& windows, Tray& tray, QObject* parent)
                         },
                         &centreOnScreen});
     wireHostEvents(windows, tray);
+    ensureDesktopEntry();
     commands_->start();
 }
 
