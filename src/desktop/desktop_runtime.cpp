@@ -24,13 +24,11 @@ constexpr int kSyncTickMs = 1000;
 
 } // namespace
 
-DesktopRuntime::DesktopRuntime(AppWindows& windows, Tray& tray, QObject* parent)
-    : QObject(parent) {
+DesktopRuntime::DesktopRuntime(AppWindows& windows, Tray& tray, QObject* parent) : QObject(parent) {
     commands_ = std::make_unique<DesktopHostCommands>(HostSurface{
         [&windows]() -> QWindow* { return windows.main(); },
         [&windows] { windows.showMainWindow(); },
-        [&tray](const QImage& badge) { tray.setIcon(badge); },
-        [&tray] { tray.showBaseImage(); },
+        [&tray](const QImage& badge) { tray.setIcon(badge); }, [&tray] { tray.showBaseImage(); },
         [&tray](const QString& tip) { tray.setToolTip(tip); }});
     hotkeys_ = std::make_unique<GlobalHotkeys>();
     audio_ = std::make_unique<QtAudioOutput>();
@@ -55,7 +53,9 @@ DesktopRuntime::DesktopRuntime(AppWindows& windows, Tray& tray, QObject* parent)
     commands_->start();
 }
 
-DesktopRuntime::~DesktopRuntime() { dropStore(); }
+DesktopRuntime::~DesktopRuntime() {
+    dropStore();
+}
 
 void DesktopRuntime::wireHostEvents(AppWindows& windows, Tray& tray) {
     connect(commands_.get(), &DesktopHostCommands::alarm, this,
@@ -76,7 +76,9 @@ void DesktopRuntime::wireHostEvents(AppWindows& windows, Tray& tray) {
     connect(&syncTimer_, &QTimer::timeout, this, syncNow);
 }
 
-bool DesktopRuntime::closeToTaskbar() const { return commands_ && commands_->closeToTaskbar(); }
+bool DesktopRuntime::closeToTaskbar() const {
+    return commands_ && commands_->closeToTaskbar();
+}
 
 void DesktopRuntime::loadStore(Database& database) {
     dropStore();

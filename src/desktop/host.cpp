@@ -34,15 +34,18 @@ const char* const kWindowFiles[] = {"qrc:/Gladwhirl/windows/MainWindow.qml",
 // first; the benchmark reads the monotonic instant of that frame from the log.
 void afterFirstFrame(QQuickWindow* window, Startup* startup) {
     static std::atomic<bool> seen{false};
-    QObject::connect(window, &QQuickWindow::frameSwapped, startup, [startup] {
-        if (seen.exchange(true))
-            return;
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        qCDebug(lcFirstFrame, "first frame at %lld ms",
-                static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000);
-        QMetaObject::invokeMethod(startup, &Startup::begin, Qt::QueuedConnection);
-    }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, startup,
+        [startup] {
+            if (seen.exchange(true))
+                return;
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            qCDebug(lcFirstFrame, "first frame at %lld ms",
+                    static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000);
+            QMetaObject::invokeMethod(startup, &Startup::begin, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     // A window that is never drawn (no display to draw on) must not hold start-up back.
     QTimer::singleShot(kFirstFrameWaitMs, startup, &Startup::begin);
 }
@@ -85,9 +88,8 @@ void Host::buildWindows() {
         }
     }
     // Until the store has said otherwise, closing the main window hides it.
-    windows_ = std::make_unique<AppWindows>(roots[0], roots[1], roots[2], [this] {
-        return runtime_ && runtime_->closeToTaskbar();
-    });
+    windows_ = std::make_unique<AppWindows>(
+        roots[0], roots[1], roots[2], [this] { return runtime_ && runtime_->closeToTaskbar(); });
     QObject::connect(instance_.get(), &SingleInstance::secondLaunch, windows_.get(),
                      &AppWindows::showMainWindow);
 }

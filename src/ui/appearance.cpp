@@ -24,7 +24,9 @@ bool Appearance::dark() const {
     return systemPrefersDark();
 }
 
-bool Appearance::reducedMotion() const { return motion_ == QLatin1String("reduced"); }
+bool Appearance::reducedMotion() const {
+    return motion_ == QLatin1String("reduced");
+}
 
 void Appearance::setPreferences(const QString& theme, const QString& motion) {
     if (theme == theme_ && motion == motion_)

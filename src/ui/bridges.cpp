@@ -14,7 +14,9 @@ UiBridges::UiBridges(QObject& startup) {
     qmlRegisterSingletonInstance<QObject>(uri, 1, 0, "Startup", &startup);
 }
 
-UiBridges::~UiBridges() { follow(nullptr); }
+UiBridges::~UiBridges() {
+    follow(nullptr);
+}
 
 void UiBridges::follow(AppStore* store) {
     if (unsubscribe_)
@@ -27,7 +29,8 @@ void UiBridges::follow(AppStore* store) {
                                   QString::fromStdString(state.settings.motion));
     };
     apply(store->state());
-    unsubscribe_ = store->subscribe([apply](const AppState& state, const AppState&) { apply(state); });
+    unsubscribe_ =
+        store->subscribe([apply](const AppState& state, const AppState&) { apply(state); });
 }
 
 } // namespace gw

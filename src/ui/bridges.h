@@ -10,7 +10,6 @@ namespace gw {
 
 class AppStore;
 
-
 // The C++ objects the screens bind to, registered with the host's QML engine as singletons.
 class UiBridges {
 public:

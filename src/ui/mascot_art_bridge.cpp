@@ -12,9 +12,9 @@ MascotArtBridge::MascotArtBridge(QObject* parent)
       head_(QString::fromLatin1(mascot::kHead)), beak_(QString::fromLatin1(mascot::kBeak)),
       beakLine_(QString::fromLatin1(mascot::kBeakLine)),
       eyeHappy_(QString::fromLatin1(mascot::kEyeHappy)),
-      eyeFlat_(QString::fromLatin1(mascot::kEyeFlat)),
-      standingLegWidth_(mascot::kStandingLegWidth), bentLegWidth_(mascot::kBentLegWidth),
-      wingLineWidth_(mascot::kWingLineWidth), neckWidth_(mascot::kNeckWidth),
-      beakLineWidth_(mascot::kBeakLineWidth), eyeWidth_(mascot::kEyeWidth) {}
+      eyeFlat_(QString::fromLatin1(mascot::kEyeFlat)), standingLegWidth_(mascot::kStandingLegWidth),
+      bentLegWidth_(mascot::kBentLegWidth), wingLineWidth_(mascot::kWingLineWidth),
+      neckWidth_(mascot::kNeckWidth), beakLineWidth_(mascot::kBeakLineWidth),
+      eyeWidth_(mascot::kEyeWidth) {}
 
 } // namespace gw

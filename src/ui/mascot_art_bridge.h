@@ -33,8 +33,7 @@ private:
     double width_, height_;
     QString standingLeg_, bentLeg_, body_, wingLine_, neck_, head_, beak_, beakLine_, eyeHappy_,
         eyeFlat_;
-    double standingLegWidth_, bentLegWidth_, wingLineWidth_, neckWidth_, beakLineWidth_,
-        eyeWidth_;
+    double standingLegWidth_, bentLegWidth_, wingLineWidth_, neckWidth_, beakLineWidth_, eyeWidth_;
 };
 
 } // namespace gw
