@@ -38,29 +38,19 @@ EventLog AppStore::log() const {
 }
 
 AppStore::Unsubscribe AppStore::subscribe(Listener listener) {
-    const int key = nextListener_++;
-    listeners_.emplace(key, std::move(listener));
-    return [this, key] { listeners_.erase(key); };
+    return listeners_.add(std::move(listener));
 }
 
 void AppStore::notifyChanged() {
-    auto listeners = listeners_;
-    for (const auto& [key, listener] : listeners) {
-        listener(state_, state_);
-    }
+    listeners_.notify(state_, state_);
 }
 
 AppStore::Unsubscribe AppStore::onSyncNeeded(std::function<void()> listener) {
-    const int key = nextListener_++;
-    syncListeners_.emplace(key, std::move(listener));
-    return [this, key] { syncListeners_.erase(key); };
+    return syncListeners_.add(std::move(listener));
 }
 
 void AppStore::notifySync() {
-    auto listeners = syncListeners_;
-    for (const auto& [key, listener] : listeners) {
-        listener();
-    }
+    syncListeners_.notify();
 }
 
 void AppStore::act(Access access, const std::function<void()>& body) {
@@ -102,10 +92,7 @@ void AppStore::publish() {
     state_ = std::move(work_);
     const bool sync = std::exchange(syncWanted_, false);
     auto effects = std::exchange(effects_, {});
-    auto listeners = listeners_;
-    for (const auto& [key, listener] : listeners) {
-        listener(state_, previous);
-    }
+    listeners_.notify(state_, previous);
     if (sync) {
         notifySync();
     }

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 
 #include "app/app_state.h"
 #include "app/event_log.h"
+#include "app/listener_list.h"
 #include "app/record_changes.h"
 #include "app/services.h"
 #include "core/habits.h"
@@ -196,9 +196,8 @@ private:
     bool syncWanted_ = false;
     std::vector<std::function<void()>> effects_;
     std::int64_t momentCount_ = 0;
-    int nextListener_ = 0;
-    std::map<int, Listener> listeners_;
-    std::map<int, std::function<void()>> syncListeners_;
+    ListenerList<const AppState&, const AppState&> listeners_;
+    ListenerList<> syncListeners_;
 };
 
 } // namespace gw

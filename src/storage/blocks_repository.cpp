@@ -23,13 +23,6 @@ const ColumnMap blockColumns{
     {"status", "status"},
 };
 
-std::optional<Block> firstBlock(const DbRows& rows) {
-    if (rows.empty()) {
-        return std::nullopt;
-    }
-    return blockFromRow(rows.front());
-}
-
 // "?, ?, ?" for n values: built from the count alone, never from the values.
 std::string placeholders(std::size_t n) {
     std::string list;
@@ -61,7 +54,7 @@ std::vector<Block> BlocksRepository::listByPlans(const std::vector<std::string>&
 }
 
 std::optional<Block> BlocksRepository::get(const std::string& id) const {
-    return firstBlock(ctx_.db->select("SELECT * FROM blocks WHERE id = ?", {id}));
+    return firstRecord(ctx_.db->select("SELECT * FROM blocks WHERE id = ?", {id}), blockFromRow);
 }
 
 void BlocksRepository::insertMany(const std::vector<Block>& blocks) const {
@@ -115,8 +108,9 @@ void BlocksRepository::setTimer(const std::string& id,
 }
 
 std::optional<Block> BlocksRepository::findActive() const {
-    return firstBlock(ctx_.db->select("SELECT * FROM blocks WHERE status = 'active' AND "
-                                      "deleted_at IS NULL ORDER BY actual_start DESC LIMIT 1"));
+    return firstRecord(ctx_.db->select("SELECT * FROM blocks WHERE status = 'active' AND "
+                                       "deleted_at IS NULL ORDER BY actual_start DESC LIMIT 1"),
+                       blockFromRow);
 }
 
 } // namespace gw

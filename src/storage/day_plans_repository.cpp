@@ -14,22 +14,17 @@ const ColumnMap dayPlanColumns{
     {"sessionMinutes", "session_minutes"},
 };
 
-std::optional<DayPlan> firstPlan(const DbRows& rows) {
-    if (rows.empty()) {
-        return std::nullopt;
-    }
-    return dayPlanFromRow(rows.front());
-}
-
 } // namespace
 
 std::optional<DayPlan> DayPlansRepository::getByDate(const std::string& date) const {
-    return firstPlan(
-        ctx_.db->select("SELECT * FROM day_plans WHERE date = ? AND deleted_at IS NULL", {date}));
+    return firstRecord(
+        ctx_.db->select("SELECT * FROM day_plans WHERE date = ? AND deleted_at IS NULL", {date}),
+        dayPlanFromRow);
 }
 
 std::optional<DayPlan> DayPlansRepository::get(const std::string& id) const {
-    return firstPlan(ctx_.db->select("SELECT * FROM day_plans WHERE id = ?", {id}));
+    return firstRecord(ctx_.db->select("SELECT * FROM day_plans WHERE id = ?", {id}),
+                       dayPlanFromRow);
 }
 
 DayPlan DayPlansRepository::upsert(const std::string& date, const std::string& energyLevel,
@@ -46,9 +41,7 @@ DayPlan DayPlansRepository::upsert(const std::string& date, const std::string& e
             existing->updatedAt = now;
             return *existing;
         }
-        DayPlan plan;
-        plan.id = ctx_.makeId();
-        plan.createdAt = plan.updatedAt = now;
+        auto plan = freshRecord<DayPlan>(ctx_, now);
         plan.date = date;
         plan.energyLevel = energyLevel;
         plan.focusProjectIds = focusProjectIds;

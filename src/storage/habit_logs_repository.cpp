@@ -8,21 +8,18 @@ HabitLog HabitLogsRepository::set(const std::string& habitId, const std::string&
                                   const std::string& result) const {
     const auto now = ctx_.now();
     return ctx_.db->transaction([&] {
-        const auto rows =
-            ctx_.db->select("SELECT * FROM habit_logs WHERE habit_id = ? AND date = ? "
-                            "AND deleted_at IS NULL",
-                            {habitId, date});
-        if (!rows.empty()) {
-            auto log = habitLogFromRow(rows.front());
+        if (auto log = firstRecord(
+                ctx_.db->select("SELECT * FROM habit_logs WHERE habit_id = ? AND date = ? "
+                                "AND deleted_at IS NULL",
+                                {habitId, date}),
+                habitLogFromRow)) {
             ctx_.db->execute("UPDATE habit_logs SET result = ?, updated_at = ? WHERE id = ?",
-                             {result, now, log.id});
-            log.result = result;
-            log.updatedAt = now;
-            return log;
+                             {result, now, log->id});
+            log->result = result;
+            log->updatedAt = now;
+            return *log;
         }
-        HabitLog log;
-        log.id = ctx_.makeId();
-        log.createdAt = log.updatedAt = now;
+        auto log = freshRecord<HabitLog>(ctx_, now);
         log.habitId = habitId;
         log.date = date;
         log.result = result;

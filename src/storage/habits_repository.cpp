@@ -31,17 +31,11 @@ std::vector<Habit> HabitsRepository::list(bool includeInactive) const {
 }
 
 std::optional<Habit> HabitsRepository::get(const std::string& id) const {
-    const auto rows = ctx_.db->select("SELECT * FROM habits WHERE id = ?", {id});
-    if (rows.empty()) {
-        return std::nullopt;
-    }
-    return habitFromRow(rows.front());
+    return firstRecord(ctx_.db->select("SELECT * FROM habits WHERE id = ?", {id}), habitFromRow);
 }
 
 Habit HabitsRepository::create(const NewHabit& input) const {
-    Habit h;
-    h.id = ctx_.makeId();
-    h.createdAt = h.updatedAt = ctx_.now();
+    auto h = freshRecord<Habit>(ctx_);
     h.name = input.name;
     h.anchor = input.anchor;
     h.fullVersion = input.fullVersion;

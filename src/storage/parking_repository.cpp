@@ -27,9 +27,7 @@ std::vector<ParkingItem> ParkingRepository::list(const std::optional<std::string
 
 ParkingItem ParkingRepository::create(const std::string& text,
                                       const std::optional<std::string>& projectId) const {
-    ParkingItem item;
-    item.id = ctx_.makeId();
-    item.createdAt = item.updatedAt = ctx_.now();
+    auto item = freshRecord<ParkingItem>(ctx_);
     item.text = text;
     item.projectId = projectId;
     item.status = "open";

@@ -29,17 +29,12 @@ std::vector<Project> ProjectsRepository::list(bool includeArchived) const {
 }
 
 std::optional<Project> ProjectsRepository::get(const std::string& id) const {
-    const auto rows = ctx_.db->select("SELECT * FROM projects WHERE id = ?", {id});
-    if (rows.empty()) {
-        return std::nullopt;
-    }
-    return projectFromRow(rows.front());
+    return firstRecord(ctx_.db->select("SELECT * FROM projects WHERE id = ?", {id}),
+                       projectFromRow);
 }
 
 Project ProjectsRepository::create(const NewProject& input) const {
-    Project p;
-    p.id = ctx_.makeId();
-    p.createdAt = p.updatedAt = ctx_.now();
+    auto p = freshRecord<Project>(ctx_);
     p.name = input.name;
     p.colour = input.colour;
     p.icon = input.icon;

@@ -2,6 +2,7 @@
 
 // Rows of the record tables turned into records, each field through its reading rule.
 
+#include <optional>
 #include <vector>
 
 #include "core/records.h"
@@ -26,6 +27,15 @@ std::vector<Record> mapRows(const DbRows& rows, Record (*map)(const DbRow&)) {
         records.push_back(map(row));
     }
     return records;
+}
+
+// The first row as a record, or nothing when the query found none.
+template <class Record>
+std::optional<Record> firstRecord(const DbRows& rows, Record (*map)(const DbRow&)) {
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return map(rows.front());
 }
 
 } // namespace gw

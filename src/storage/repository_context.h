@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "storage/clock.h"
@@ -16,5 +18,15 @@ struct RepoContext {
     Clock now;
     IdMaker makeId;
 };
+
+// A record about to be inserted: a new id, created and last changed at `now` (the clock is
+// read only when no time is given).
+template <class Record>
+Record freshRecord(const RepoContext& ctx, std::optional<std::int64_t> now = std::nullopt) {
+    Record record;
+    record.id = ctx.makeId();
+    record.createdAt = record.updatedAt = now ? *now : ctx.now();
+    return record;
+}
 
 } // namespace gw

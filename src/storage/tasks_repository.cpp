@@ -50,9 +50,7 @@ std::vector<Task> TasksRepository::listAll() const {
 }
 
 Task TasksRepository::create(const NewTask& input) const {
-    Task t;
-    t.id = ctx_.makeId();
-    t.createdAt = t.updatedAt = ctx_.now();
+    auto t = freshRecord<Task>(ctx_);
     t.projectId = input.projectId;
     t.title = input.title;
     t.urgency = input.urgency;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "failure_text.h"
+
 namespace gw {
 namespace {
 
@@ -49,14 +51,7 @@ std::int64_t utc(int y, int m, int d, int h = 0, int min = 0, int s = 0) {
     return static_cast<std::int64_t>(timegm(&fields)) * SECOND_MS;
 }
 
-template <typename Fn> std::string failureOf(Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "(no failure)";
-}
+using testing::failureOf;
 
 TEST(ParseDateKey, AcceptsOnlyTheExactForm) {
     EXPECT_EQ(parseDateKey("2024-03-05"), (DateParts{2024, 3, 5}));

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "failure_text.h"
+
 namespace gw {
 namespace {
 
@@ -17,14 +19,7 @@ constexpr std::int64_t T = 1'700'000'000'000;
 constexpr std::int64_t MIN = MINUTE_MS;
 const TimerConfig DEFAULTS = timerConfigFrom(DEFAULT_SETTINGS);
 
-template <typename Fn> std::string failureOf(Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "(no failure)";
-}
+using testing::failureOf;
 
 TimerConfig configWithWrapUp(int minutes) {
     Settings settings = DEFAULT_SETTINGS;
