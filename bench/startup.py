@@ -12,12 +12,15 @@ import os
 import re
 import select
 import shutil
-import signal
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+
+from desktop_session import start_xvfb, stop_process  # noqa: E402
 
 FIRST_FRAME = re.compile(rb"first frame at (\d+) ms")
 SETTLE_SECONDS = 3.0
@@ -27,19 +30,6 @@ RENDERERS = {"software": {"QT_QUICK_BACKEND": "software"}, "opengl": {}}
 
 def now_ms():
     return time.clock_gettime(time.CLOCK_MONOTONIC) * 1000
-
-
-def start_xvfb():
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x800x24",
-                             "-nolisten", "tcp"], pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    with os.fdopen(read_fd) as pipe:
-        display = pipe.readline().strip()
-    if not display:
-        xvfb.kill()
-        raise SystemExit("Xvfb did not start")
-    return xvfb, ":" + display
 
 
 def tree_rss_kib(pid):
@@ -97,13 +87,7 @@ def measure_once(binary, env):
             raise RuntimeError(f"{binary} ended early (exit code {proc.returncode})")
         return int(match.group(1)) - launched, tree_rss_kib(proc.pid) / 1024
     finally:
-        if proc.poll() is None:
-            proc.send_signal(signal.SIGTERM)
-            try:
-                proc.wait(5)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                proc.wait()
+        stop_process(proc, grace=5)
         proc.stderr.close()
         shutil.rmtree(home, ignore_errors=True)
 

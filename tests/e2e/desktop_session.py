@@ -19,6 +19,33 @@ def wait_for(condition, timeout=15.0, interval=0.1, what="condition"):
     raise AssertionError(f"timed out waiting for {what}")
 
 
+def start_xvfb():
+    """A private X server on a free display: (process, ":N")."""
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+                             "1280x800x24", "-nolisten", "tcp"],
+                            pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as pipe:
+        display = pipe.readline().strip()
+    if not display:
+        xvfb.kill()
+        raise RuntimeError("Xvfb did not start")
+    return xvfb, ":" + display
+
+
+def stop_process(proc, grace=3):
+    """Asks a process to end, and makes it when it does not within the grace time."""
+    if proc.poll() is None:
+        proc.send_signal(signal.SIGTERM)
+        try:
+            proc.wait(grace)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
 class DesktopSession:
     def __init__(self, binary, tray=False, bus=True):
         self.binary = binary
@@ -43,15 +70,8 @@ class DesktopSession:
         self.runtime = os.path.join(self.home, "runtime")
         os.makedirs(self.config)
         os.makedirs(self.runtime, mode=0o700)
-        read_fd, write_fd = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-                                 "1280x800x24", "-nolisten", "tcp"],
-                                pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-        os.close(write_fd)
+        xvfb, self.display = start_xvfb()
         self.procs.append(xvfb)
-        with os.fdopen(read_fd) as pipe:
-            self.display = ":" + pipe.readline().strip()
         self.env = dict(os.environ, DISPLAY=self.display, XDG_CONFIG_HOME=self.config,
                         XDG_RUNTIME_DIR=self.runtime, HOME=self.home, QT_QPA_PLATFORM="xcb")
         self.env.pop("WAYLAND_DISPLAY", None)
@@ -87,13 +107,7 @@ class DesktopSession:
 
     def __exit__(self, *exc):
         for proc in self.apps + list(reversed(self.procs)):
-            if proc.poll() is None:
-                proc.send_signal(signal.SIGTERM)
-                try:
-                    proc.wait(3)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
+            stop_process(proc)
         for proc in self.apps:
             proc.log.close()
         if self.home:
