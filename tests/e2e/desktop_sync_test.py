@@ -111,6 +111,16 @@ def focus_another_window(session):
     return other
 
 
+def launch_with_running_block(session):
+    """Starts the app on a seeded 25-minute block with 20 minutes left, once it shows it running.
+    The title follows the first sync, which also registers the hotkeys."""
+    block = seed(session, minutes=25, left_ms=20 * MINUTE_MS)
+    app = session.launch()
+    window = main_window(session)
+    wait_for_title(session, window, RUNNING_TITLE, START_TIMEOUT)
+    return block, app, window
+
+
 class DesktopSyncTest(unittest.TestCase):
     def test_a_restored_running_block_counts_down_in_the_title_badge_and_taskbar(self):
         with DesktopSession(BINARY, tray=True) as session:
@@ -137,11 +147,7 @@ class DesktopSyncTest(unittest.TestCase):
 
     def test_the_start_pause_hotkey_toggles_the_block_while_another_window_has_the_focus(self):
         with DesktopSession(BINARY, tray=True) as session:
-            block = seed(session, minutes=25, left_ms=20 * MINUTE_MS)
-            app = session.launch()
-            window = main_window(session)
-            # The title follows the first sync, which also registers the hotkeys.
-            wait_for_title(session, window, RUNNING_TITLE, START_TIMEOUT)
+            block, app, window = launch_with_running_block(session)
             running_badge = tray_icon_pixels(session)
             other = focus_another_window(session)
 
@@ -162,10 +168,7 @@ class DesktopSyncTest(unittest.TestCase):
 
     def test_start_pause_from_the_tray_menu_pauses_with_no_window_shown(self):
         with DesktopSession(BINARY, tray=True) as session:
-            block = seed(session, minutes=25, left_ms=20 * MINUTE_MS)
-            app = session.launch()
-            window = main_window(session)
-            wait_for_title(session, window, RUNNING_TITLE, START_TIMEOUT)
+            block, app, window = launch_with_running_block(session)
             session.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+F4"])
             wait_for(lambda: not viewable(session, window), what="main window closed")
 
