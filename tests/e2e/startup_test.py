@@ -21,11 +21,15 @@ def migrations(session):
 
 
 class StartupTest(unittest.TestCase):
-    def test_first_start_creates_the_database_with_both_migrations(self):
+    def test_first_start_creates_the_database_with_every_migration(self):
+        expected = [(1, "initial_schema"), (2, "sessions_and_one_off_tasks"),
+                    (3, "history_indexes")]
         with DesktopSession(BINARY) as session:
             app = session.launch()
-            applied = wait_for(lambda: migrations(session), what="migrated database")
-            self.assertEqual(applied[:2], [(1, "initial_schema"), (2, "sessions_and_one_off_tasks")])
+            # Each migration commits on its own, so a read can land between two of them.
+            applied = wait_for(lambda: len(migrations(session)) >= len(expected)
+                               and migrations(session), what="migrated database")
+            self.assertEqual(applied, expected)
             session.main_window()
             self.assertIsNone(app.poll())
 
