@@ -10,13 +10,15 @@ import uuid
 from desktop_session import wait_for
 
 MINUTE_MS = 60_000
+MIGRATION_COUNT = 3
 PROJECT = "Thesis"
 PROJECT_COLOUR = "#2A9D8F"
 
 
 def migrated(session):
     try:
-        return session.query("SELECT count(*) FROM schema_migrations")[0][0] >= 2
+        # Each migration commits on its own, so wait for the last one, not the first.
+        return session.query("SELECT count(*) FROM schema_migrations")[0][0] >= MIGRATION_COUNT
     except sqlite3.Error:
         return False
 

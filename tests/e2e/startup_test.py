@@ -9,6 +9,7 @@ import time
 import unittest
 
 from desktop_session import DesktopSession, wait_for
+from running_block import migrated
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
 
@@ -26,10 +27,8 @@ class StartupTest(unittest.TestCase):
                     (3, "history_indexes")]
         with DesktopSession(BINARY) as session:
             app = session.launch()
-            # Each migration commits on its own, so a read can land between two of them.
-            applied = wait_for(lambda: len(migrations(session)) >= len(expected)
-                               and migrations(session), what="migrated database")
-            self.assertEqual(applied, expected)
+            wait_for(lambda: migrated(session), what="migrated database")
+            self.assertEqual(migrations(session), expected)
             session.main_window()
             self.assertIsNone(app.poll())
 
