@@ -189,8 +189,9 @@ class DesktopSyncTest(unittest.TestCase):
         for focus, notified in cases:
             with self.subTest(focus=focus), DesktopSession(BINARY, tray=True) as session:
                 bus = BusRecorder(session)
-                # A ten-minute block whose bell is due a few seconds after the launch.
-                seed(session, minutes=10, left_ms=12_000)
+                # A ten-minute block whose bell is due some seconds after the launch: enough
+                # for a slow machine to start and move the focus before it rings.
+                seed(session, minutes=10, left_ms=20_000)
                 app = session.launch()
                 window = main_window(session)
                 wait_for_title(session, window, ALMOST_DUE_TITLE, START_TIMEOUT)
@@ -204,7 +205,7 @@ class DesktopSyncTest(unittest.TestCase):
                 self.assertEqual(title(session, window), ALMOST_DUE_TITLE,
                                  "set-up took longer than the time left before the bell")
 
-                wait_for_title(session, window, BELL_TITLE, timeout=20)
+                wait_for_title(session, window, BELL_TITLE, timeout=30)
                 # The host decided about the bell's notification before it showed the bell:
                 # once a later notification has arrived, ours would have too.
                 session.run(["notify-send", "-a", "marker", "after the bell", ""])
