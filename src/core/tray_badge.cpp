@@ -141,9 +141,10 @@ Rgb badgeColour(const std::optional<std::string>& colour) {
         return BADGE_DEFAULT_COLOUR;
     }
     std::string_view hex = *colour;
-    if (hex.starts_with('#')) {
-        hex.remove_prefix(1);
+    if (!hex.starts_with('#')) {
+        return BADGE_DEFAULT_COLOUR;
     }
+    hex.remove_prefix(1);
     if (hex.size() != 6) {
         return BADGE_DEFAULT_COLOUR;
     }

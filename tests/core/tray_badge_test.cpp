@@ -165,6 +165,8 @@ TEST(TrayBadge, ColourAndInk) {
         {"#12345", coral, white},
         {"#1234567", coral, white},
         {"#GG0000", coral, white},
+        {"2A9D8F", coral, white},
+        {"##2A9D8F", coral, white},
         {"teal", coral, white},
         {"", coral, white},
         {std::nullopt, coral, white},
