@@ -24,14 +24,8 @@ TickOutcome tickState(NativeStateData& state, std::int64_t now) {
     return outcome;
 }
 
-std::vector<Alarm> alarmsToNotify(const std::vector<Alarm>& due, bool mainWindowLookedAt) {
-    std::vector<Alarm> shown;
-    if (mainWindowLookedAt) {
-        return shown;
-    }
-    std::copy_if(due.begin(), due.end(), std::back_inserter(shown),
-                 [](const Alarm& alarm) { return alarm.notify; });
-    return shown;
+bool raisesNotification(const Alarm& alarm, bool mainWindowLookedAt) {
+    return alarm.notify && !mainWindowLookedAt;
 }
 
 void storeTrayStatus(NativeStateData& state, TrayStatus status) {

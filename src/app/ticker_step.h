@@ -28,9 +28,9 @@ struct TickOutcome {
 // computes the tray refresh.
 TickOutcome tickState(NativeStateData& state, std::int64_t now);
 
-// The alarms that raise a system notification. The page gives its own feedback while the user
-// looks at the main window, so nothing is raised then.
-std::vector<Alarm> alarmsToNotify(const std::vector<Alarm>& due, bool mainWindowLookedAt);
+// Whether a due alarm raises a system notification. The page gives its own feedback while the
+// user looks at the main window, so nothing is raised then.
+bool raisesNotification(const Alarm& alarm, bool mainWindowLookedAt);
 
 // What set_tray_status does to the state: the new status replaces the old, and the next tick
 // applies everything again.

@@ -65,11 +65,13 @@ void DesktopHostCommands::applyTick(std::optional<std::int64_t> wakeGap,
         Q_EMIT systemWake(*wakeGap);
     }
     if (!outcome.due.empty()) {
-        for (const auto& shown : alarmsToNotify(outcome.due, mainWindowLookedAt())) {
-            notifications_.show(QString::fromStdString(shown.title),
-                                QString::fromStdString(shown.body));
-        }
+        const bool lookedAt = mainWindowLookedAt();
+        // Each alarm's notification goes out before its event, so the two keep list order.
         for (const auto& fired : outcome.due) {
+            if (raisesNotification(fired, lookedAt)) {
+                notifications_.show(QString::fromStdString(fired.title),
+                                    QString::fromStdString(fired.body));
+            }
             Q_EMIT alarm(QString::fromStdString(fired.id));
         }
     }

@@ -81,8 +81,15 @@ TEST(TickerStep, ReschedulingWithoutAnAlarmCancelsIt) {
 TEST(TickerStep, NotificationsSuppressedWhileTheMainWindowIsLookedAt) {
     const std::vector<Alarm> due = {alarm("wrap:b", START), alarm("bell:b", START, false),
                                     alarm("day-end", START)};
-    EXPECT_EQ(ids(alarmsToNotify(due, false)), (std::vector<std::string>{"wrap:b", "day-end"}));
-    EXPECT_TRUE(alarmsToNotify(due, true).empty());
+    std::vector<std::string> raised;
+    for (const bool lookedAt : {false, true}) {
+        for (const auto& fired : due) {
+            if (raisesNotification(fired, lookedAt)) {
+                raised.push_back(fired.id);
+            }
+        }
+    }
+    EXPECT_EQ(raised, (std::vector<std::string>{"wrap:b", "day-end"}));
 }
 
 TEST(TickerStep, TrayRefreshRunsWithTheTick) {
