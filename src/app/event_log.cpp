@@ -6,11 +6,11 @@ namespace gw {
 
 namespace {
 
-nlohmann::json orNullJson(const std::optional<std::string>& value) {
-    return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+EventPayload orNullJson(const std::optional<std::string>& value) {
+    return value ? EventPayload(*value) : EventPayload(nullptr);
 }
 
-nlohmann::json blockPayload(const Block& block) {
+EventPayload blockPayload(const Block& block) {
     return {{"blockId", block.id},
             {"kind", block.kind},
             {"projectId", orNullJson(block.projectId)},
@@ -19,7 +19,7 @@ nlohmann::json blockPayload(const Block& block) {
 
 } // namespace
 
-EventRecord EventLog::append(const std::string& type, const nlohmann::json& payload) const {
+EventRecord EventLog::append(const std::string& type, const EventPayload& payload) const {
     return events_.append(type, payload);
 }
 
@@ -103,10 +103,10 @@ EventRecord EventLog::dayClosed(const std::string& date, const std::string& tomo
 }
 
 EventRecord EventLog::taskCreated(const Task& task, bool captured) const {
-    nlohmann::json payload = {{"taskId", task.id},
-                              {"urgency", task.urgency},
-                              {"size", task.size},
-                              {"due", task.dueDate.has_value()}};
+    EventPayload payload = {{"taskId", task.id},
+                            {"urgency", task.urgency},
+                            {"size", task.size},
+                            {"due", task.dueDate.has_value()}};
     if (captured) {
         payload["captured"] = true;
     }

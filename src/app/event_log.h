@@ -63,7 +63,7 @@ public:
     EventRecord parkingDismissed(const std::string& itemId) const;
 
 private:
-    EventRecord append(const std::string& type, const nlohmann::json& payload) const;
+    EventRecord append(const std::string& type, const EventPayload& payload) const;
 
     const EventsRepository& events_;
 };

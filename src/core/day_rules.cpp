@@ -125,7 +125,7 @@ DayCloseState dayCloseState(const std::vector<EventRecord>& events, std::string_
     }
     std::stable_sort(closes.begin(), closes.end(),
                      [](const auto* a, const auto* b) { return a->timestamp < b->timestamp; });
-    const auto textField = [](const nlohmann::json& payload,
+    const auto textField = [](const EventPayload& payload,
                               const char* key) -> std::optional<std::string> {
         if (payload.is_object() && payload.contains(key) && payload[key].is_string()) {
             return payload[key].get<std::string>();

@@ -126,10 +126,13 @@ struct ParkingItem {
     bool operator==(const ParkingItem&) const = default;
 };
 
+// An event's fields keep the order they were written in, in the database and in exports.
+using EventPayload = nlohmann::ordered_json;
+
 struct EventRecord {
     std::string id{};
     std::string type{};
-    nlohmann::json payload = nlohmann::json::object();
+    EventPayload payload = EventPayload::object();
     std::int64_t timestamp = 0;
 
     bool operator==(const EventRecord&) const = default;

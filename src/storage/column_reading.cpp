@@ -79,12 +79,12 @@ bool readFlag(const DbValue& value) {
     return false;
 }
 
-nlohmann::json readJson(const DbValue& value, const nlohmann::json& fallback) {
+nlohmann::ordered_json readJson(const DbValue& value, const nlohmann::ordered_json& fallback) {
     const auto* text = std::get_if<std::string>(&value);
     if (text == nullptr) {
         return fallback;
     }
-    auto parsed = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    auto parsed = nlohmann::ordered_json::parse(*text, nullptr, /*allow_exceptions=*/false);
     return parsed.is_discarded() ? fallback : parsed;
 }
 

@@ -21,6 +21,7 @@ std::optional<std::string> readNullableText(const DbValue& value);
 // True only for the number 1 or the text "1".
 bool readFlag(const DbValue& value);
 // Text that parses as JSON gives the parsed value; anything else gives the fallback.
-nlohmann::json readJson(const DbValue& value, const nlohmann::json& fallback);
+// Objects keep the key order of the stored text.
+nlohmann::ordered_json readJson(const DbValue& value, const nlohmann::ordered_json& fallback);
 
 } // namespace gw

@@ -4,7 +4,7 @@
 
 namespace gw {
 
-EventRecord EventsRepository::append(const std::string& type, const nlohmann::json& payload,
+EventRecord EventsRepository::append(const std::string& type, const EventPayload& payload,
                                      std::optional<std::int64_t> timestamp) const {
     const auto now = ctx_.now();
     EventRecord event;

@@ -17,7 +17,7 @@ public:
 
     // The event happens at `timestamp` when given, else now.
     EventRecord append(const std::string& type,
-                       const nlohmann::json& payload = nlohmann::json::object(),
+                       const EventPayload& payload = EventPayload::object(),
                        std::optional<std::int64_t> timestamp = std::nullopt) const;
     // From `from` included to `to` excluded, oldest first.
     std::vector<EventRecord> listBetween(std::int64_t from, std::int64_t to) const;

@@ -132,8 +132,8 @@ EventRecord eventFromRow(const DbRow& row) {
     e.id = readText(row.at("id"));
     e.type = readText(row.at("type"));
     // Readers index the payload by key, so anything but an object reads as an empty one.
-    auto payload = readJson(row.at("payload"), nlohmann::json::object());
-    e.payload = payload.is_object() ? std::move(payload) : nlohmann::json::object();
+    auto payload = readJson(row.at("payload"), EventPayload::object());
+    e.payload = payload.is_object() ? std::move(payload) : EventPayload::object();
     e.timestamp = readInteger(row.at("timestamp"));
     return e;
 }

@@ -22,11 +22,11 @@ TEST_F(StoreEventLog, EveryTypeWithItsPayload) {
     struct Case {
         std::function<EventRecord()> append;
         std::string type;
-        nlohmann::json payload;
+        EventPayload payload; // in the order the fields are written
     };
-    const nlohmann::json blockFields = {
+    const EventPayload blockFields = {
         {"blockId", "b1"}, {"kind", "habit"}, {"projectId", nullptr}, {"habitId", "h1"}};
-    const auto with = [](nlohmann::json base, const nlohmann::json& more) {
+    const auto with = [](EventPayload base, const EventPayload& more) {
         base.update(more);
         return base;
     };

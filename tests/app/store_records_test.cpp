@@ -56,7 +56,7 @@ TEST_F(StoreRecords, HabitLoggedTinyThenFullKeepsOneLogAndTwoEvents) {
     EXPECT_EQ(audio.played, 2);
 
     EXPECT_EQ(eventTypes(), (std::vector<std::string>{"habit_done_tiny", "habit_done_full"}));
-    EXPECT_EQ(lastEvent().payload, (nlohmann::json{{"habitId", walk.id}, {"date", "2024-03-04"}}));
+    EXPECT_EQ(lastEvent().payload, (EventPayload{{"habitId", walk.id}, {"date", "2024-03-04"}}));
     ASSERT_EQ(state().habitLogs.size(), 1u);
     EXPECT_EQ(state().habitLogs[0].result, "full");
     EXPECT_EQ(repos->habitLogs.listRange("2024-03-04", "2024-03-04"), state().habitLogs);
@@ -148,7 +148,7 @@ TEST_F(StoreRecords, AddingBlocksCreatesThePlanAndPutsTransitionsBetweenWork) {
     ASSERT_TRUE(state().plan);
     EXPECT_EQ(state().plan->energyLevel, "medium");
     EXPECT_EQ(eventTypes(), (std::vector<std::string>{"plan_created"}));
-    EXPECT_EQ(lastEvent().payload, (nlohmann::json{{"planId", state().plan->id}, {"quick", true}}));
+    EXPECT_EQ(lastEvent().payload, (EventPayload{{"planId", state().plan->id}, {"quick", true}}));
     EXPECT_EQ(state().blocks.front().projectId, alpha.id);
     EXPECT_EQ(state().blocks.front().plannedStart, clock);
 
@@ -206,7 +206,7 @@ TEST_F(StoreRecords, SkippingAndRemovingWaitingBlocks) {
     const std::string walkBlock = state().blocks[1].id;
 
     store->skipPlanned(first);
-    EXPECT_EQ(lastEvent().payload, (nlohmann::json{{"blockId", first}, {"planned", true}}));
+    EXPECT_EQ(lastEvent().payload, (EventPayload{{"blockId", first}, {"planned", true}}));
     EXPECT_EQ(storedBlock(first).status, "skipped");
     EXPECT_EQ(storedBlock(first).actualMinutes, 0);
     // The waiting blocks move up to now.
@@ -228,7 +228,7 @@ TEST_F(StoreRecords, TasksAreCreatedTickedAndLetGo) {
     const Task task = store->createTask(input);
     EXPECT_EQ(task.title, "post the letter");
     EXPECT_EQ(lastEvent().payload,
-              (nlohmann::json{
+              (EventPayload{
                   {"taskId", task.id}, {"urgency", "today"}, {"size", "quick"}, {"due", true}}));
     ASSERT_EQ(state().tasks.size(), 1u);
 
@@ -329,7 +329,7 @@ TEST_F(StoreRecords, ParkingMovesToProjectsAndTasks) {
     ASSERT_EQ(projectTasks.size(), 1u);
     EXPECT_EQ(projectTasks[0].title, "idea for the logo");
     EXPECT_EQ(lastEvent().payload,
-              (nlohmann::json{{"itemId", items[2].id}, {"projectId", alpha.id}}));
+              (EventPayload{{"itemId", items[2].id}, {"projectId", alpha.id}}));
     EXPECT_EQ(state().parkingOpen, 2);
 
     store->moveParkingToTasks(items[1].id, items[1].text);
@@ -354,7 +354,7 @@ TEST_F(StoreRecords, ClosingTheDayLeadsTomorrowsFocus) {
     store->closeDay(gamma.id, " fix the tests ");
     EXPECT_EQ(eventTypes(), (std::vector<std::string>{"breadcrumb_saved", "day_closed"}));
     EXPECT_EQ(lastEvent().payload,
-              (nlohmann::json{
+              (EventPayload{
                   {"date", "2024-03-04"}, {"tomorrow", "2024-03-05"}, {"projectId", gamma.id}}));
     EXPECT_TRUE(state().dayClose.closedToday);
     EXPECT_EQ(state().moment->text, "dayClosed");
@@ -379,7 +379,7 @@ TEST_F(StoreRecords, ReflectionNeedsAPlan) {
     store->setReflection("good day");
     EXPECT_EQ(state().plan->reflection, "good day");
     EXPECT_EQ(repos->dayPlans.get(state().plan->id)->reflection, "good day");
-    EXPECT_EQ(lastEvent().payload, (nlohmann::json{{"planId", state().plan->id}}));
+    EXPECT_EQ(lastEvent().payload, (EventPayload{{"planId", state().plan->id}}));
 }
 
 } // namespace

@@ -39,9 +39,9 @@ TEST_F(StoreSession, WholeSessionFromPlanToDone) {
     EXPECT_EQ(eventTypes(),
               (std::vector<std::string>{"plan_created", "session_planned", "block_started"}));
     EXPECT_EQ(events()[0].payload,
-              (nlohmann::json{{"planId", state().plan->id}, {"energy", "medium"}, {"blocks", 4}}));
+              (EventPayload{{"planId", state().plan->id}, {"energy", "medium"}, {"blocks", 4}}));
     EXPECT_EQ(events()[1].payload,
-              (nlohmann::json{{"planId", state().plan->id}, {"minutes", 120}, {"blocks", 4}}));
+              (EventPayload{{"planId", state().plan->id}, {"minutes", 120}, {"blocks", 4}}));
     ASSERT_TRUE(state().active);
     const Block first = state().active->block;
     EXPECT_EQ(first.status, "active");
@@ -214,7 +214,7 @@ TEST_F(StoreSession, RunActiveForRingsAfterExactlyThatLong) {
     EXPECT_EQ(lastEvent().type, "block_resumed");
     EXPECT_EQ(
         lastEvent().payload,
-        (nlohmann::json{{"blockId", state().active->block.id}, {"starter", true}, {"minutes", 5}}));
+        (EventPayload{{"blockId", state().active->block.id}, {"starter", true}, {"minutes", 5}}));
     const auto view = viewTimer(timer(), clock, timerConfigFrom(state().settings));
     EXPECT_EQ(view.bellAt, clock + 5 * MINUTE_MS);
 }
@@ -239,7 +239,7 @@ TEST_F(StoreSession, ContinuingAfterLunchMovesWaitingBlocksToNow) {
     EXPECT_EQ(eventTypesFrom(from),
               (std::vector<std::string>{"session_continued", "block_started"}));
     EXPECT_EQ(events()[from].payload,
-              (nlohmann::json{{"planId", state().plan->id}, {"minutes", minutes}}));
+              (EventPayload{{"planId", state().plan->id}, {"minutes", minutes}}));
     EXPECT_EQ(state().plan->sessionStartedAt, at("2024-03-04", "14:00"));
     EXPECT_EQ(repos->dayPlans.get(state().plan->id)->sessionMinutes, minutes);
     EXPECT_EQ(state().active->block.actualStart, clock);

@@ -34,7 +34,7 @@ TEST_F(SmallRepositoriesTest, EventsAreListedHalfOpenByTime) {
     EXPECT_EQ(stamped.timestamp, 500);
     const auto now = repos.events.append("task_done");
     EXPECT_EQ(now.timestamp, clock);
-    EXPECT_EQ(now.payload, nlohmann::json::object());
+    EXPECT_EQ(now.payload, EventPayload::object());
     repos.events.append("block_extended", {{"minutes", 15}}, 1000);
     repos.events.append("parking_captured", {{"tagged", false}}, 999);
     db.execute("UPDATE events SET deleted_at = 1 WHERE type = 'parking_captured'");
@@ -45,7 +45,7 @@ TEST_F(SmallRepositoriesTest, EventsAreListedHalfOpenByTime) {
     const auto all = repos.events.listAll();
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[1].type, "block_extended");
-    EXPECT_EQ(all[1].payload, (nlohmann::json{{"minutes", 15}}));
+    EXPECT_EQ(all[1].payload, (EventPayload{{"minutes", 15}}));
     EXPECT_EQ(all[2].id, now.id);
 }
 

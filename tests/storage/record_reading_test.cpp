@@ -58,8 +58,8 @@ TEST_F(StoredOddValuesTest, BrokenJsonColumnsFallBackAndKeepTheRow) {
                "('e1', 1, 1, 'task_done', '{oops', 10), ('e2', 1, 1, 'task_done', '[1]', 11)");
     const auto events = repos.events.listAll();
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].payload, nlohmann::json::object());
-    EXPECT_EQ(events[1].payload, nlohmann::json::object());
+    EXPECT_EQ(events[0].payload, EventPayload::object());
+    EXPECT_EQ(events[1].payload, EventPayload::object());
 
     db.execute("INSERT INTO settings (id, created_at, updated_at, key, value) VALUES "
                "('s1', 1, 1, 'theme', 'dark')");
