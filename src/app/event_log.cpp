@@ -1,5 +1,7 @@
 #include "app/event_log.h"
 
+#include <cmath>
+
 #include "core/habits.h"
 
 namespace gw {
@@ -15,6 +17,13 @@ EventPayload blockPayload(const Block& block) {
             {"kind", block.kind},
             {"projectId", orNullJson(block.projectId)},
             {"habitId", orNullJson(block.habitId)}};
+}
+
+// A whole number of minutes is written as an integer, like every other count in the log.
+EventPayload minutesJson(double minutes) {
+    const double whole = std::round(minutes);
+    return whole == minutes ? EventPayload(static_cast<std::int64_t>(whole))
+                            : EventPayload(minutes);
 }
 
 } // namespace
@@ -68,9 +77,9 @@ EventRecord EventLog::blockResumedFor(const std::string& blockId, std::int64_t m
 
 EventRecord EventLog::blockExtended(const std::string& blockId, double minutes,
                                     const std::optional<std::string>& projectId) const {
-    return append(
-        "block_extended",
-        {{"blockId", blockId}, {"minutes", minutes}, {"projectId", orNullJson(projectId)}});
+    return append("block_extended", {{"blockId", blockId},
+                                     {"minutes", minutesJson(minutes)},
+                                     {"projectId", orNullJson(projectId)}});
 }
 
 EventRecord EventLog::blockFinished(bool skipped, const Block& block, std::int64_t minutes) const {

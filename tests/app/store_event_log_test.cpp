@@ -58,6 +58,9 @@ TEST_F(StoreEventLog, EveryTypeWithItsPayload) {
         {[&] { return log.blockExtended("b1", 7.5, std::string("pr")); },
          "block_extended",
          {{"blockId", "b1"}, {"minutes", 7.5}, {"projectId", "pr"}}},
+        {[&] { return log.blockExtended("b1", 15, std::nullopt); },
+         "block_extended",
+         {{"blockId", "b1"}, {"minutes", 15}, {"projectId", nullptr}}},
         {[&] { return log.blockFinished(false, block, 12); }, "block_completed",
          with(blockFields, {{"minutes", 12}})},
         {[&] { return log.blockFinished(true, block, 3); }, "block_skipped",
@@ -113,6 +116,7 @@ TEST_F(StoreEventLog, EveryTypeWithItsPayload) {
         const EventRecord stored = lastEvent();
         EXPECT_EQ(stored.type, c.type);
         EXPECT_EQ(stored.payload, c.payload);
+        EXPECT_EQ(stored.payload.dump(), c.payload.dump()); // whole numbers stay integers
     }
 }
 
