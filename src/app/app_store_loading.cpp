@@ -1,5 +1,7 @@
 #include "app/app_store.h"
 
+#include <algorithm>
+
 #include "core/block_rules.h"
 #include "core/dates.h"
 #include "core/day_rules.h"
@@ -43,8 +45,11 @@ void AppStore::loadDay() {
         if (auto block = r.blocks.findActive()) {
             auto timer = r.blocks.getTimer(block->id);
             if (!timer) {
-                timer = startTimer(block->actualStart.value_or(at),
-                                   static_cast<int>(block->plannedMinutes), block->id, block->kind);
+                // A block stored with no length would make every start-up fail; one minute lets
+                // its bell ring so the user can finish it.
+                const auto minutes = std::max<std::int64_t>(1, block->plannedMinutes);
+                timer = startTimer(block->actualStart.value_or(at), static_cast<int>(minutes),
+                                   block->id, block->kind);
             }
             s.active = ActiveBlock{*block, *timer};
         }

@@ -135,5 +135,49 @@ TEST_F(StoreState, UpdateSettingsWritesMergesAndSyncs) {
     EXPECT_EQ(syncs, 1);
 }
 
+TEST_F(StoreState, AnActiveBlockWithoutAReadableTimerCountsDownAgainFromItsStart) {
+    struct Case {
+        const char* what;
+        const char* timer; // the stored column
+        std::int64_t plannedMinutes;
+        std::optional<std::int64_t> actualStart;
+        std::int64_t expectedStart;
+        std::int64_t expectedPlannedMs;
+    };
+    const std::int64_t started = at("2024-03-04", "08:50");
+    const std::vector<Case> cases = {
+        {"no timer", nullptr, 25, started, started, 25 * MINUTE_MS},
+        {"malformed timer", "{\"status\":", 25, started, started, 25 * MINUTE_MS},
+        {"no start either", nullptr, 25, std::nullopt, clock, 25 * MINUTE_MS},
+        {"no length", nullptr, 0, started, started, MINUTE_MS},
+    };
+    const DayPlan plan = repos->dayPlans.upsert("2024-03-04", "medium", {});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db->execute("DELETE FROM blocks");
+        Block block;
+        block.id = "b1";
+        block.dayPlanId = plan.id;
+        block.kind = "work";
+        block.plannedStart = started;
+        block.plannedMinutes = c.plannedMinutes;
+        block.actualStart = c.actualStart;
+        block.status = "active";
+        repos->blocks.insertMany({block});
+        db->execute("UPDATE blocks SET timer = ? WHERE id = 'b1'",
+                    {c.timer ? DbValue(std::string(c.timer)) : DbValue(nullptr)});
+
+        newStore();
+        store->init();
+        EXPECT_TRUE(state().ready);
+        ASSERT_TRUE(state().active);
+        const TimerState& timer = state().active->timer;
+        EXPECT_EQ(timer.status, TimerStatus::Running);
+        EXPECT_EQ(timer.startedAt, c.expectedStart);
+        EXPECT_EQ(timer.plannedMs, c.expectedPlannedMs);
+        EXPECT_EQ(timer.blockId, "b1");
+    }
+}
+
 } // namespace
 } // namespace gw::test
