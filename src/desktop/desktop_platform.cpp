@@ -85,9 +85,13 @@ void DesktopPlatform::setMiniTimerVisible(bool visible) {
     }
     if (!visible) {
         mini->hide();
-    } else if (windows_.showFloating) {
-        windows_.showFloating(mini);
+        return;
     }
+    // The mini timer often appears as a block starts in the main window; the keyboard focus
+    // stays where the user is typing. Without this property X11 window managers focus it anyway.
+    mini->setProperty("_q_showWithoutActivating", true);
+    mini->show();
+    mini->raise();
 }
 
 bool DesktopPlatform::isMiniTimerVisible() const {

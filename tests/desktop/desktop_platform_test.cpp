@@ -135,7 +135,8 @@ TEST_F(DesktopPlatformTest, MiniTimerAndCaptureWindows) {
     platform.showCapture();
     EXPECT_TRUE(capture.isVisible());
     EXPECT_EQ(centred, std::vector<QWindow*>{&capture});
-    EXPECT_EQ(floated, (std::vector<QWindow*>{&mini, &capture}));
+    // Only the capture window takes the focus; the mini timer shows without it.
+    EXPECT_EQ(floated, std::vector<QWindow*>{&capture});
     EXPECT_EQ(opened, 1);
     platform.hideCapture();
     EXPECT_FALSE(capture.isVisible());

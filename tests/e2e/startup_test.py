@@ -74,7 +74,7 @@ class StartupTest(unittest.TestCase):
             session.run(["xdotool", "key", "Up", "Return"])
             self.assertEqual(app.wait(10), 0, session.output(app))
 
-    def test_mini_timer_stays_out_of_the_taskbar_on_every_show(self):
+    def test_mini_timer_stays_out_of_the_taskbar_and_the_focus_on_every_show(self):
         with DesktopSession(BINARY, tray=True) as session:
             app = session.launch()
             session.main_window()
@@ -88,9 +88,13 @@ class StartupTest(unittest.TestCase):
             def states(window):
                 return session.run(["xprop", "-id", window, "_NET_WM_STATE", "_NET_WM_DESKTOP"]).stdout
 
+            def active():
+                return session.run(["xdotool", "getactivewindow"]).stdout.strip()
+
             for _ in range(2):
                 mini = show_mini_from_tray()
                 wait_for(lambda: "_NET_WM_STATE_SKIP_TASKBAR" in states(mini), what="skip taskbar")
+                self.assertNotEqual(active(), mini, "the mini timer must not take the focus")
                 self.assertIn("_NET_WM_STATE_ABOVE", states(mini))
                 self.assertIn("4294967295", states(mini), "on all desktops")
                 session.run(["xdotool", "windowactivate", "--sync", mini, "key", "alt+F4"])
