@@ -93,14 +93,17 @@ Os hostOs() {
 
 std::string formatHotkey(std::string_view accelerator, Os os) {
     std::string out;
+    bool first = true;
     for (const auto& part : splitAccelerator(accelerator)) {
         if (os == Os::MacOs) {
             out += macSymbol(part);
             continue;
         }
-        if (!out.empty()) {
+        // Every part gets its separator, an empty one too, so "+P" stays "+P".
+        if (!first) {
             out += '+';
         }
+        first = false;
         out += isCommandOrControl(part) ? std::string_view("Ctrl") : std::string_view(part);
     }
     return out;

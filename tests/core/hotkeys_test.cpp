@@ -43,6 +43,8 @@ TEST(FormatHotkey, UsesSymbolsOnlyOnMac) {
         {"CmdOrCtrl+K", Os::Unknown, "Ctrl+K"},
         {"Command+K", Os::Windows, "Command+K"},
         {"F5", Os::MacOs, "F5"},
+        {"+P", Os::Windows, "+P"},
+        {"Shift++", Os::Linux, "Shift++"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatHotkey(c.accelerator, c.os), c.shown) << c.accelerator;
