@@ -118,10 +118,9 @@ Json nullable(const std::optional<std::string>& value) {
     return value ? Json(*value) : Json(nullptr);
 }
 
-} // namespace
-
-Json timerToJson(const TimerState& state) {
-    Json object = {
+// The column's text lists the fields in the order they are described, like the event payloads.
+nlohmann::ordered_json orderedTimer(const TimerState& state) {
+    nlohmann::ordered_json object = {
         {"blockId", nullable(state.blockId)},
         {"kind", state.kind},
         {"status", std::string(timerStatusName(state.status))},
@@ -140,8 +139,14 @@ Json timerToJson(const TimerState& state) {
     return object;
 }
 
+} // namespace
+
+Json timerToJson(const TimerState& state) {
+    return orderedTimer(state);
+}
+
 std::string timerToJsonText(const TimerState& state) {
-    return timerToJson(state).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return orderedTimer(state).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 TimerDecodeResult timerFromJson(const Json& value) {

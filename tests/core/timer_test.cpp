@@ -367,6 +367,11 @@ TEST(TimerJson, WritesTheColumnShape) {
         "pausedTotalMs": 0, "endedAt": null, "endReason": null
     })");
     EXPECT_EQ(timerToJson(pauseTimer(startTimer(T, 25, "b1"), T + MIN)), expected);
+    // The stored text keeps the fields in their documented order.
+    EXPECT_EQ(timerToJsonText(pauseTimer(startTimer(T, 25, "b1"), T + MIN)),
+              R"({"blockId":"b1","kind":"work","status":"paused","startedAt":1700000000000,)"
+              R"("plannedMs":1500000,"extendedMs":0,"extensions":0,"pausedAt":1700000060000,)"
+              R"("pausedTotalMs":0,"endedAt":null,"endReason":null})");
 
     TimerState shortRun = startTimer(T, 5);
     shortRun.shortRun = true;
