@@ -13,7 +13,7 @@ packages=(
   libxcb-keysyms1-dev libx11-dev libx11-xcb-dev
   python3 python3-fonttools python3-brotli fonts-noto-color-emoji
   xvfb xauth xdotool imagemagick dbus dbus-x11 openbox trayer dunst libnotify-bin x11-utils sqlite3
-  clang libclang-rt-14-dev faketime
+  clang libclang-rt-14-dev faketime at-spi2-core python3-pyatspi
 )
 
 missing=()
@@ -33,4 +33,8 @@ fi
 if [ ! -d resources/fonts/node_modules/@fontsource/fredoka ] ||
    [ ! -d resources/fonts/node_modules/@fontsource-variable/nunito ]; then
   (cd resources/fonts && npm ci --no-audit --no-fund --loglevel=error)
+fi
+
+if [ ! -d resources/icons/node_modules/@tabler/icons ]; then
+  (cd resources/icons && npm ci --no-audit --no-fund --loglevel=error)
 fi

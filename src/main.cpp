@@ -13,6 +13,10 @@ int main(int argc, char** argv) {
         return 0;
     gw::loadAppFonts();
     gw::UiBridges bridges(host.startup());
+    gw::UiBridges::attach(host.engine());
     host.setStoreListener([&bridges](gw::AppStore* store) { bridges.follow(store); });
+    host.setNavigator([&bridges](const std::string& route) {
+        bridges.router.navigate(QString::fromStdString(route));
+    });
     return host.run();
 }

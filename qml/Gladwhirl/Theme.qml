@@ -37,11 +37,66 @@ QtObject {
         return names[token] !== undefined ? names[token] : token
     }
 
+    // Quick-task and task blocks have no token of their own.
+    readonly property color blockTask: "#7C6FE0"
+    readonly property var projectPalette: ["#FF6B61", "#2A9D8F", "#F4B740", "#7C6FE0",
+                                           "#4A90D9", "#E07BB5", "#6BAF5B", "#B08257"]
+    readonly property var projectIcons: ["🚀", "📚", "💻", "🎨", "🎵", "✍️",
+                                         "🧪", "🏡", "💼", "🌱", "🎮", "📈"]
+
+    // The soft shadow: two layers, each a vertical offset and a blur in px. Colours are #AARRGGBB.
+    readonly property var shadowLayers: dark
+        ? [{ y: 1, blur: 2, color: "#4d000000" }, { y: 4, blur: 16, color: "#40000000" }]
+        : [{ y: 1, blur: 2, color: "#0f3c1e14" }, { y: 4, blur: 16, color: "#0f3c1e14" }]
+    // The small shadow under a switch's thumb.
+    readonly property var shadowSmall: [{ y: 1, blur: 2, color: dark ? "#4d000000" : "#263c1e14" }]
+    readonly property color backdrop: "#40000000"
+
     readonly property string fontBody: "Nunito"
     readonly property string fontDisplay: "Fredoka"
 
     readonly property real rem: 16
     readonly property real radius: rem
+    readonly property real radiusKey: 0.375 * rem
+    readonly property real radiusFocus: 0.5 * rem
+    readonly property real radiusSmall: 0.75 * rem
+    readonly property real radiusDialog: 1.5 * rem
+
     readonly property real bodySize: 15
+    readonly property real lineHeight: 1.5
+    readonly property real smallSize: 0.875 * rem
+    readonly property real extraSmallSize: 0.75 * rem
+    readonly property int headingWeight: Font.DemiBold
+    readonly property real headingLineHeight: 1.2
+
     readonly property bool reducedMotion: Appearance.reducedMotion
+    // Every duration is multiplied by this, so reduced motion lands on the end state at once.
+    readonly property real motionScale: reducedMotion ? 0 : 1
+    readonly property int colourDuration: 150
+    readonly property int popDuration: 320
+    readonly property int switchDuration: 150
+    readonly property int breatheDuration: 3200
+    readonly property int confettiDuration: 900
+    readonly property int hopDuration: 700
+    readonly property int nodDuration: 650
+    readonly property int shrugDuration: 900
+    readonly property int tiltDuration: 1200
+
+    // The CSS timing curves, for Easing.BezierSpline.
+    readonly property var easeOut: [0, 0, 0.58, 1, 1, 1]
+    readonly property var easeInOut: [0.42, 0, 0.58, 1, 1, 1]
+
+    // CSS brightness(): each channel scaled, clamped; the alpha stays.
+    function brightness(colour, factor) {
+        const c = Qt.color(colour)
+        return Qt.rgba(Math.min(1, c.r * factor), Math.min(1, c.g * factor),
+                       Math.min(1, c.b * factor), c.a)
+    }
+
+    // The image source of a shadow nine-patch: see SoftShadow.
+    function shadowSource(boxWidth, boxHeight, cornerRadius, margin, layers) {
+        const parts = layers.map(l => l.y + "," + l.blur + "," + String(l.color).slice(1))
+        return "image://shadow/" + boxWidth + "x" + boxHeight + "/" + Math.round(cornerRadius)
+             + "/" + margin + "/" + parts.join(";")
+    }
 }

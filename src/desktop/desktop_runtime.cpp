@@ -91,11 +91,12 @@ void DesktopRuntime::loadStore(Database& database) {
 void DesktopRuntime::startSync() {
     if (!store_ || sync_)
         return;
-    // No screen can navigate yet; bringing the main window forward is the most a route does.
     sync_ = std::make_unique<SyncLayer>(*store_, *platform_, sounds_.get(),
                                         [this](const std::string& route) {
                                             qCInfo(lcRuntime) << "navigate" << route.c_str();
                                             platform_->showMain();
+                                            if (navigator_)
+                                                navigator_(route);
                                         });
     sync_->start();
     syncTimer_.start();

@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace gw {
 
@@ -39,6 +41,11 @@ public:
 
     AppStore* store() const { return store_.get(); }
 
+    // Where the sync layer's routes go (the screens' router); the main window comes forward too.
+    void setNavigator(std::function<void(const std::string& route)> navigator) {
+        navigator_ = std::move(navigator);
+    }
+
 Q_SIGNALS:
     void storeChanged(AppStore* store);
 
@@ -54,6 +61,7 @@ private:
     std::unique_ptr<AppStore> store_;
     std::unique_ptr<SyncLayer> sync_;
     QTimer syncTimer_;
+    std::function<void(const std::string& route)> navigator_;
 };
 
 } // namespace gw

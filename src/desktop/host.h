@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace gw {
 
@@ -39,6 +40,11 @@ public:
         storeListener_ = std::move(listener);
     }
 
+    // Where the desktop's routes go (the tray's and the mini timer's "open", "wrap").
+    void setNavigator(std::function<void(const std::string& route)> navigator) {
+        navigator_ = std::move(navigator);
+    }
+
     // Loads the windows, shows the main one, builds the tray and runs until "Quit".
     int run();
 
@@ -55,6 +61,7 @@ private:
     std::unique_ptr<Tray> tray_;
     std::unique_ptr<DesktopRuntime> runtime_;
     std::function<void(AppStore*)> storeListener_;
+    std::function<void(const std::string& route)> navigator_;
 };
 
 } // namespace gw

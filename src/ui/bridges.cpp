@@ -1,6 +1,8 @@
 #include "ui/bridges.h"
 
 #include "app/app_store.h"
+#include "ui/icons/icon_image_provider.h"
+#include "ui/shadow/soft_shadow_provider.h"
 
 #include <QQmlEngine>
 
@@ -11,7 +13,18 @@ UiBridges::UiBridges(QObject& startup) {
     qmlRegisterSingletonInstance(uri, 1, 0, "Appearance", &appearance);
     qmlRegisterSingletonInstance(uri, 1, 0, "Texts", &texts);
     qmlRegisterSingletonInstance(uri, 1, 0, "MascotArt", &mascotArt);
+    qmlRegisterSingletonInstance(uri, 1, 0, "DrawnGeometry", &drawnGeometry);
+    qmlRegisterSingletonInstance(uri, 1, 0, "Failures", &failures);
+    qmlRegisterSingletonInstance(uri, 1, 0, "Shell", &shell);
+    qmlRegisterSingletonInstance(uri, 1, 0, "Router", &router);
+    qmlRegisterSingletonInstance(uri, 1, 0, "Organise", &organise);
+    qmlRegisterSingletonInstance(uri, 1, 0, "ShellKeys", &shellKeys);
     qmlRegisterSingletonInstance<QObject>(uri, 1, 0, "Startup", &startup);
+}
+
+void UiBridges::attach(QQmlEngine& engine) {
+    engine.addImageProvider(QStringLiteral("icon"), new IconImageProvider);
+    engine.addImageProvider(QStringLiteral("shadow"), new SoftShadowProvider);
 }
 
 UiBridges::~UiBridges() {
@@ -22,11 +35,15 @@ void UiBridges::follow(AppStore* store) {
     if (unsubscribe_)
         unsubscribe_();
     unsubscribe_ = nullptr;
+    shell.follow(store);
     if (!store)
         return;
     auto apply = [this](const AppState& state) {
         appearance.setPreferences(QString::fromStdString(state.settings.theme),
                                   QString::fromStdString(state.settings.motion));
+        // Only a loaded store knows whether the tour is finished; while it reloads, the router
+        // keeps what it was last told.
+        router.setOnboardingDone(state.settings.onboardingDone);
     };
     apply(store->state());
     unsubscribe_ =

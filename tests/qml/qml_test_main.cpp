@@ -21,7 +21,10 @@ public Q_SLOTS:
         gw::loadAppFonts();
         bridges_ = std::make_unique<gw::UiBridges>(startup_);
     }
-    void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/")); }
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        gw::UiBridges::attach(*engine);
+    }
 
 private:
     gw::StartupStandIn startup_;

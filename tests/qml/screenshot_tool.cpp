@@ -1,17 +1,22 @@
-// Draws each window in each start-up state and theme into PNG files, for looking at the screens
-// without a desktop: screenshot_tool <output folder>.
+// Draws each window in each start-up state and theme, and every page of the component gallery
+// (qml/Gladwhirl/gallery) in each theme, into PNG files, for looking at the screens without a
+// desktop: screenshot_tool <output folder>.
 #include "startup_stand_in.h"
 #include "ui/app_fonts.h"
 #include "ui/bridges.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(GladwhirlPlugin)
 
@@ -69,6 +74,59 @@ private:
     bool ok_ = true;
 };
 
+constexpr QSize kGalleryFallbackSize{1100, 760};
+const QStringList kThemes{QStringLiteral("light"), QStringLiteral("dark")};
+
+// A gallery page is an item drawn at its implicit size in a window of its own, or a window.
+std::unique_ptr<QQuickWindow> galleryWindow(QQmlEngine& engine, const QString& file, QSize& size) {
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Gladwhirl/gallery/") + file));
+    QObject* object = component.create();
+    if (!object) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(component.errorString()));
+        return nullptr;
+    }
+    if (auto* window = qobject_cast<QQuickWindow*>(object)) {
+        size = window->size().isEmpty() ? kGalleryFallbackSize : window->size();
+        return std::unique_ptr<QQuickWindow>(window);
+    }
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        std::fprintf(stderr, "%s: the page is neither an item nor a window\n", qPrintable(file));
+        delete object;
+        return nullptr;
+    }
+    auto window = std::make_unique<QQuickWindow>();
+    item->setParent(window.get());
+    item->setParentItem(window->contentItem());
+    const int width =
+        item->implicitWidth() > 0 ? qRound(item->implicitWidth()) : kGalleryFallbackSize.width();
+    const int height =
+        item->implicitHeight() > 0 ? qRound(item->implicitHeight()) : kGalleryFallbackSize.height();
+    size = QSize(width, height);
+    item->setSize(size);
+    return window;
+}
+
+bool shootGalleries(QQmlEngine& engine, gw::Appearance& appearance, Shooter& shooter) {
+    const QStringList files = QDir(QStringLiteral(":/Gladwhirl/gallery"))
+                                  .entryList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name);
+    bool loaded = !files.isEmpty();
+    for (const QString& file : files) {
+        QSize size;
+        const auto window = galleryWindow(engine, file, size);
+        loaded = loaded && window;
+        if (!window)
+            continue;
+        const QString name = QStringLiteral("gallery-") + QFileInfo(file).baseName();
+        for (const QString& theme : kThemes) {
+            appearance.setPreferences(theme, QStringLiteral("reduced"));
+            shooter.shoot(window.get(), size, name + QLatin1Char('-') + theme);
+        }
+        window->hide();
+    }
+    return loaded;
+}
+
 QQuickWindow* loadWindow(QQmlApplicationEngine& engine, const char* file) {
     engine.load(QUrl(QStringLiteral("qrc:/Gladwhirl/windows/") + QLatin1String(file)));
     const auto roots = engine.rootObjects();
@@ -91,6 +149,13 @@ int main(int argc, char** argv) {
     gw::UiBridges bridges(startup);
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    gw::UiBridges::attach(engine);
+
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    Shooter shooter(folder);
+    // The gallery first: a window that fails to load must not hide the controls' pictures.
+    const bool galleries = shootGalleries(engine, bridges.appearance, shooter);
 
     QQuickWindow* main = loadWindow(engine, "MainWindow.qml");
     QQuickWindow* mini = loadWindow(engine, "MiniWindow.qml");
@@ -99,11 +164,7 @@ int main(int argc, char** argv) {
         std::fputs("a window failed to load\n", stderr);
         return 1;
     }
-
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
-    Shooter shooter(folder);
-    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+    for (const QString& theme : kThemes) {
         // Reduced motion: the figures are drawn at rest, not caught mid-animation.
         bridges.appearance.setPreferences(theme, QStringLiteral("reduced"));
         for (const MainShot& shot : kMainShots) {
@@ -116,5 +177,5 @@ int main(int argc, char** argv) {
         shooter.shoot(capture, kCaptureSize, QStringLiteral("capture-") + theme);
         capture->hide();
     }
-    return shooter.ok() ? 0 : 1;
+    return shooter.ok() && galleries ? 0 : 1;
 }

@@ -48,9 +48,9 @@ Item {
             id: bodyMotion
             anchors.fill: parent
             transform: [
-                Scale { id: bodyScale; origin.x: body.width * 0.5; origin.y: body.height * 0.9 },
-                Rotation { id: bodyTurn; origin.x: body.width * 0.5; origin.y: body.height * 0.9 },
-                Translate { id: bodyLift }
+                Scale { id: bodyScale; objectName: "bodyScale"; origin.x: body.width * 0.5; origin.y: body.height * 0.9 },
+                Rotation { id: bodyTurn; objectName: "bodyTurn"; origin.x: body.width * 0.5; origin.y: body.height * 0.9 },
+                Translate { id: bodyLift; objectName: "bodyLift" }
             ]
 
             Shape {
@@ -66,7 +66,7 @@ Item {
                 id: head
                 anchors.fill: parent
                 antialiasing: true
-                transform: Rotation { id: headTurn; origin.x: body.width * 0.58; origin.y: body.height * 0.3 }
+                transform: Rotation { id: headTurn; objectName: "headTurn"; origin.x: body.width * 0.58; origin.y: body.height * 0.3 }
                 Stroke { svg: MascotArt.neck; strokeColor: root.ink; strokeWidth: MascotArt.neckWidth }
                 Fill { svg: MascotArt.head; fillColor: root.ink }
                 Fill { svg: MascotArt.beak; fillColor: root.ink }
@@ -81,26 +81,76 @@ Item {
         }
     }
 
+    // One motion per pose, in the key frames of its animation; each span eases on its own.
     SequentialAnimation {
-        id: shrugMotion
-        running: false
+        id: hopMotion
+        objectName: "hop"
+        loops: 2
         ParallelAnimation {
-            NumberAnimation { target: bodyLift; property: "y"; to: -0.04 * MascotArt.height; duration: 360; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: bodyScale; property: "xScale"; to: 1.03; duration: 360; easing.type: Easing.InOutQuad }
+            NumberAnimation { target: bodyLift; property: "y"; to: -0.1 * MascotArt.height; duration: 0.3 * Theme.hopDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInOut }
+            NumberAnimation { target: bodyTurn; property: "angle"; to: -4; duration: 0.3 * Theme.hopDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInOut }
         }
         ParallelAnimation {
-            NumberAnimation { target: bodyLift; property: "y"; to: 0; duration: 540; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: bodyScale; property: "xScale"; to: 1; duration: 540; easing.type: Easing.InOutQuad }
+            NumberAnimation { target: bodyLift; property: "y"; to: 0; duration: 0.3 * Theme.hopDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInOut }
+            NumberAnimation { target: bodyTurn; property: "angle"; to: 3; duration: 0.3 * Theme.hopDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInOut }
+        }
+        NumberAnimation { target: bodyTurn; property: "angle"; to: 0; duration: 0.4 * Theme.hopDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInOut }
+    }
+
+    SequentialAnimation {
+        id: nodMotion
+        objectName: "nod"
+        loops: 2
+        NumberAnimation { target: headTurn; property: "angle"; to: 9; duration: 0.35 * Theme.nodDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInOut }
+        NumberAnimation { target: headTurn; property: "angle"; to: -2; duration: 0.35 * Theme.nodDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInOut }
+        NumberAnimation { target: headTurn; property: "angle"; to: 0; duration: 0.3 * Theme.nodDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInOut }
+    }
+
+    SequentialAnimation {
+        id: shrugMotion
+        objectName: "shrug"
+        ParallelAnimation {
+            NumberAnimation { target: bodyLift; property: "y"; to: -0.04 * MascotArt.height; duration: 0.4 * Theme.shrugDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInOut }
+            NumberAnimation { target: bodyScale; property: "xScale"; to: 1.03; duration: 0.4 * Theme.shrugDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInOut }
+        }
+        ParallelAnimation {
+            NumberAnimation { target: bodyLift; property: "y"; to: 0; duration: 0.6 * Theme.shrugDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInOut }
+            NumberAnimation { target: bodyScale; property: "xScale"; to: 1; duration: 0.6 * Theme.shrugDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInOut }
         }
     }
 
+    SequentialAnimation {
+        id: tiltMotion
+        objectName: "tilt"
+        NumberAnimation { target: headTurn; property: "angle"; to: -8; duration: 0.5 * Theme.tiltDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInOut }
+        NumberAnimation { target: headTurn; property: "angle"; to: 0; duration: 0.5 * Theme.tiltDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: Theme.easeInOut }
+    }
+
+    readonly property var motions: ({ celebrate: hopMotion, nod: nodMotion, shrug: shrugMotion, checkin: tiltMotion })
+
+    function rest() {
+        for (const pose in motions)
+            motions[pose].stop()
+        bodyLift.y = 0
+        bodyTurn.angle = 0
+        bodyScale.xScale = 1
+        headTurn.angle = 0
+    }
+    // Drawn afresh: whatever moved stops, and the pose's own motion starts from rest.
     function replay() {
-        if (Theme.reducedMotion)
-            return
-        if (pose === "shrug")
-            shrugMotion.restart()
+        rest()
+        const motion = motions[pose]
+        if (motion && !Theme.reducedMotion)
+            motion.start()
     }
     onPoseChanged: replay()
     onReplayKeyChanged: replay()
     Component.onCompleted: replay()
+    Connections {
+        target: Theme
+        function onReducedMotionChanged() {
+            if (Theme.reducedMotion)
+                root.rest()
+        }
+    }
 }

@@ -79,7 +79,8 @@ Item {
                 }
             }
         }
-        PrimaryButton {
+        Button {
+            variant: "primary"
             // The one way on from here, so Space or Enter reaches it straight away.
             focus: true
             text: Texts.t("app.reload")

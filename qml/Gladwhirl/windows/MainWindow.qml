@@ -14,7 +14,7 @@ Window {
                        : Startup.state === "failed" ? failure : loading
     }
     Component { id: loading; LoadingScreen {} }
-    Component { id: frame; AppFrame {} }
+    Component { id: frame; AppShell {} }
     Component {
         id: failure
         ErrorScreen {

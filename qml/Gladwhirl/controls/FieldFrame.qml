@@ -1,0 +1,22 @@
+import QtQuick
+import Gladwhirl
+
+// The box of an input or text area: border, surface, and a 2 px teal ring while focused.
+Rectangle {
+    property bool focused: false
+
+    radius: Theme.radiusSmall
+    color: Theme.surface
+    border.width: 1
+    border.color: Theme.border
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -2
+        radius: parent.radius + 2
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.teal
+        visible: parent.focused
+    }
+}

@@ -1,0 +1,118 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Gladwhirl
+
+// The main window once the store is ready: the current route's screen inside the shell (the
+// navigation, the running block, the overlays), or alone for the welcome tour. A screen that
+// cannot be drawn puts the error screen in place of everything.
+FocusScope {
+    id: shell
+    readonly property bool wide: width >= 48 * Theme.rem
+    readonly property bool framed: Router.inShell
+    property string screenError: ""
+
+    function go(path) { Router.navigate(path) }
+
+    Component.onCompleted: ShellKeys.attach(Window.window)
+    Component.onDestruction: ShellKeys.attach(null)
+
+    Connections {
+        target: ShellKeys
+        function onShortcutsRequested() { shortcuts.open = true }
+    }
+
+    ErrorScreen {
+        anchors.fill: parent
+        visible: shell.screenError.length > 0
+        errorText: shell.screenError
+        onReloadRequested: Startup.reload()
+    }
+
+    Item {
+        id: frame
+        anchors.fill: parent
+        visible: shell.screenError.length === 0
+
+        SkipLink {
+            onSkip: main.forceActiveFocus()
+        }
+
+        Sidebar {
+            id: sidebar
+            visible: shell.framed && shell.wide
+            width: visible ? implicitWidth : 0
+            height: parent.height
+            onGo: path => shell.go(path)
+        }
+
+        HeaderBar {
+            id: header
+            visible: shell.framed && !shell.wide
+            x: sidebar.width
+            width: parent.width - x
+            height: visible ? implicitHeight : 0
+            onGo: path => shell.go(path)
+        }
+
+        Flickable {
+            id: main
+            objectName: "main"
+            x: sidebar.width
+            y: header.height
+            width: parent.width - x
+            height: parent.height - y - bottomBar.height
+            contentWidth: width
+            contentHeight: column.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            activeFocusOnTab: false
+            Accessible.role: Accessible.Pane
+            ScrollBar.vertical: ScrollBar {
+                width: 6
+                policy: main.contentHeight > main.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            }
+
+            Column {
+                id: column
+                width: main.width
+                FailureNotice {
+                    x: Theme.rem
+                    width: parent.width - 2 * Theme.rem
+                }
+                ScreenHost {
+                    id: screenHost
+                    width: parent.width
+                    height: Math.max(main.height, implicitHeight)
+                    onFailed: errorText => shell.screenError = errorText
+                }
+            }
+        }
+
+        BottomBar {
+            id: bottomBar
+            visible: shell.framed && !shell.wide
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: visible ? implicitHeight : 0
+            onGo: path => shell.go(path)
+        }
+
+        MomentToast {
+            visible: shell.framed && Shell.momentVisible
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.rightMargin: (shell.wide ? 1.5 : 1) * Theme.rem
+            anchors.bottomMargin: (shell.wide ? 1.5 : 5) * Theme.rem
+            z: 5
+        }
+    }
+
+    ShortcutsDialog {
+        id: shortcuts
+        onCloseRequested: open = false
+        onAllTopicsRequested: {
+            open = false
+            shell.go("/help")
+        }
+    }
+}

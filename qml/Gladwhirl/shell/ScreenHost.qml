@@ -1,0 +1,46 @@
+import QtQuick
+import Gladwhirl
+
+// The current route's screen, created when its route shows and dropped when it leaves, so each
+// visit starts afresh and hidden screens cost nothing. A query change alone keeps the screen
+// (the Focus screen replaces "?wrap=1" itself). A screen that cannot be built is reported
+// through `failed`, so the shell can put the error screen in place of the routes.
+Item {
+    id: host
+
+    // Screen name → its file under screens/, filled in as the screens are built. A route whose
+    // screen is not listed shows the shell alone.
+    readonly property var files: ({})
+
+    readonly property string screenKey: Router.screen + JSON.stringify(Router.params)
+    readonly property Item screen: loader.item
+    signal failed(string errorText)
+
+    onScreenKeyChanged: load()
+    Component.onCompleted: load()
+
+    function load() {
+        const file = files[Router.screen]
+        if (!file) {
+            loader.sourceComponent = null
+            return
+        }
+        const component = Qt.createComponent(Qt.resolvedUrl("../screens/" + file))
+        if (component.status === Component.Error) {
+            console.warn("[gladwhirl] screen", Router.screen, "failed to load:", component.errorString())
+            host.failed(component.errorString())
+            return
+        }
+        loader.sourceComponent = component
+    }
+
+    Loader {
+        id: loader
+        width: host.width
+        onStatusChanged: {
+            if (status === Loader.Error)
+                host.failed(sourceComponent ? sourceComponent.errorString() : "")
+        }
+    }
+    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+}

@@ -1,0 +1,38 @@
+#include "ui/actions/action_failures.h"
+
+#include <QLoggingCategory>
+
+#include <exception>
+
+namespace gw {
+namespace {
+Q_LOGGING_CATEGORY(lcActions, "gladwhirl.ui.actions", QtInfoMsg)
+} // namespace
+
+bool ActionFailures::attempt(const char* what, const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        report(what, QString::fromUtf8(error.what()));
+    } catch (...) {
+        report(what, QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+void ActionFailures::dismiss() {
+    if (text_.isEmpty())
+        return;
+    text_.clear();
+    Q_EMIT changed();
+}
+
+void ActionFailures::report(const char* what, const QString& text) {
+    qCWarning(lcActions) << "[gladwhirl]" << what << "failed:" << text;
+    text_ = text;
+    ++serial_;
+    Q_EMIT changed();
+}
+
+} // namespace gw

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace gw {
+
+// The one place where a store action that failed is told to the user. Screens call actions
+// through `attempt`, so nothing fails silently, and a screen that sees `false` keeps what the
+// user typed for another try.
+class ActionFailures : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+    // Grows with every failure, so the same text failing twice still shows again.
+    Q_PROPERTY(int serial READ serial NOTIFY changed)
+public:
+    using QObject::QObject;
+
+    // Runs `action`; a thrown error is logged under `what`, shown, and answered with false.
+    bool attempt(const char* what, const std::function<void()>& action);
+
+    QString text() const { return text_; }
+    int serial() const { return serial_; }
+
+    Q_INVOKABLE void dismiss();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void report(const char* what, const QString& text);
+
+    QString text_;
+    int serial_ = 0;
+};
+
+} // namespace gw

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace gw {
+
+// What kind of element has the keyboard focus when a key is pressed in the main window.
+enum class TargetKind {
+    None,
+    TextInput,
+    TextArea,
+    Select,
+    Editable,
+    Button,
+    Link,
+    Radio,
+    Switch,
+    Checkbox
+};
+
+struct KeyPress {
+    int key = 0;  // a Qt::Key
+    QString text; // what the key types, after Shift and Caps Lock
+    bool ctrl = false;
+    bool meta = false;
+    bool shift = false;
+    bool alt = false;
+};
+
+enum class ShellKeyEffect { None, GoToDigit, Help, Shortcuts, Capture, TogglePause };
+
+struct ShellKeyDecision {
+    ShellKeyEffect effect = ShellKeyEffect::None;
+    int digit = 0; // for GoToDigit
+};
+
+// The shell's own keyboard shortcuts. Control and Meta both stand for "Command or Control".
+ShellKeyDecision decideShellKey(const KeyPress& press, TargetKind target, QStringView currentPath);
+
+} // namespace gw

@@ -1,0 +1,180 @@
+#include "ui/shell/shell_model.h"
+
+#include "app/app_store.h"
+#include "app/sync_rules.h"
+#include "core/hotkeys.h"
+#include "core/texts.h"
+#include "ui/actions/action_failures.h"
+#include "ui/shell/active_pill.h"
+
+#include <QVariantMap>
+
+namespace gw {
+namespace {
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+TextParams textParams(const nlohmann::json& params) {
+    TextParams named;
+    if (!params.is_object())
+        return named;
+    for (const auto& [name, value] : params.items()) {
+        if (value.is_number_integer())
+            named.emplace(name, value.get<std::int64_t>());
+        else if (value.is_string())
+            named.emplace(name, value.get<std::string>());
+        else
+            named.emplace(name, value.dump());
+    }
+    return named;
+}
+
+QVariantMap shortcutRow(const QString& keys, const char* textKey) {
+    return {{QStringLiteral("keys"), keys}, {QStringLiteral("text"), qs(t(textKey))}};
+}
+
+} // namespace
+
+ShellModel::ShellModel(ActionFailures& failures, Clock now, QObject* parent)
+    : QObject(parent), failures_(failures), now_(std::move(now)) {
+    pillClock_.setInterval(1000);
+    connect(&pillClock_, &QTimer::timeout, this, &ShellModel::tickPill);
+    momentWait_.setSingleShot(true);
+    connect(&momentWait_, &QTimer::timeout, this, &ShellModel::dismissMoment);
+}
+
+ShellModel::~ShellModel() {
+    follow(nullptr);
+}
+
+void ShellModel::follow(AppStore* store) {
+    if (unsubscribe_)
+        unsubscribe_();
+    unsubscribe_ = nullptr;
+    store_ = store;
+    if (!store) {
+        apply(AppState{});
+        return;
+    }
+    apply(store->state());
+    unsubscribe_ =
+        store->subscribe([this](const AppState& state, const AppState&) { apply(state); });
+}
+
+void ShellModel::apply(const AppState& state) {
+    const int parking = static_cast<int>(state.parkingOpen);
+    if (parking != parkingOpen_) {
+        parkingOpen_ = parking;
+        Q_EMIT parkingOpenChanged();
+    }
+    const QString capture = qs(state.settings.hotkeyCapture);
+    const QString startPause = qs(state.settings.hotkeyStartPause);
+    if (capture != captureAccelerator_ || startPause != startPauseAccelerator_) {
+        captureAccelerator_ = capture;
+        startPauseAccelerator_ = startPause;
+        Q_EMIT hotkeysChanged();
+    }
+    applyPill(state);
+    applyMoment(state.moment);
+}
+
+void ShellModel::applyPill(const AppState& state) {
+    std::optional<Pill> pill;
+    if (const auto display = activeDisplay(state, englishTexts()))
+        pill = Pill{qs(display->title), qs(display->icon), qs(display->colour)};
+    if (pill != pill_) {
+        pill_ = pill;
+        Q_EMIT pillChanged();
+    }
+    pillTimer_ = state.active ? std::optional(state.active->timer) : std::nullopt;
+    timerConfig_ = timerConfigFrom(state.settings);
+    if (pillTimer_ && !pillClock_.isActive())
+        pillClock_.start();
+    else if (!pillTimer_)
+        pillClock_.stop();
+    tickPill();
+}
+
+void ShellModel::tickPill() {
+    const QString time =
+        pillTimer_ ? qs(pillTimeText(viewTimer(*pillTimer_, now_(), timerConfig_))) : QString();
+    if (time != pillTime_) {
+        pillTime_ = time;
+        Q_EMIT pillTimeChanged();
+    }
+}
+
+void ShellModel::applyMoment(const std::optional<Moment>& moment) {
+    if (moment == moment_)
+        return;
+    const bool fresh = moment && (!moment_ || moment->key != moment_->key);
+    moment_ = moment;
+    if (!moment)
+        momentWait_.stop();
+    else if (fresh)
+        momentWait_.start(moment->confetti ? kConfettiMomentWaitMs : kMomentWaitMs);
+    Q_EMIT momentChanged();
+}
+
+QString ShellModel::pillTitle() const {
+    return pill_ ? pill_->title : QString();
+}
+
+QString ShellModel::pillIcon() const {
+    return pill_ ? pill_->icon : QString();
+}
+
+QString ShellModel::pillColour() const {
+    return pill_ ? pill_->colour : QString();
+}
+
+QString ShellModel::momentPose() const {
+    return moment_ ? qs(moment_->pose) : QString();
+}
+
+QString ShellModel::momentText() const {
+    return moment_ ? qs(t("moments." + moment_->text, textParams(moment_->params))) : QString();
+}
+
+QString ShellModel::captureHotkey() const {
+    return qs(formatHotkey(captureAccelerator_.toStdString()));
+}
+
+QVariantList ShellModel::shortcuts() const {
+    const QString goTo = qs(hostOs() == Os::MacOs ? "⌘" : "Ctrl+") + QStringLiteral("1–9");
+    return {
+        shortcutRow(captureHotkey(), "shortcuts.globalCapture"),
+        shortcutRow(qs(formatHotkey(startPauseAccelerator_.toStdString())),
+                    "shortcuts.globalStartPause"),
+        shortcutRow(QStringLiteral("Space"), "shortcuts.startPause"),
+        shortcutRow(QStringLiteral("E"), "shortcuts.extend"),
+        shortcutRow(QStringLiteral("W"), "shortcuts.wrap"),
+        shortcutRow(QStringLiteral("S"), "shortcuts.skip"),
+        shortcutRow(QStringLiteral("C"), "shortcuts.capture"),
+        shortcutRow(goTo, "shortcuts.goTo"),
+        shortcutRow(QStringLiteral("?"), "shortcuts.help"),
+        shortcutRow(QStringLiteral("F1"), "shortcuts.openHelp"),
+    };
+}
+
+void ShellModel::act(const char* what, const std::function<void(AppStore&)>& action) {
+    if (!store_)
+        return;
+    failures_.attempt(what, [&] { action(*store_); });
+}
+
+void ShellModel::togglePause() {
+    act("togglePause", [](AppStore& store) { store.togglePause(); });
+}
+
+void ShellModel::showCapture() {
+    act("showCapture", [](AppStore& store) { store.services().platform->showCapture(); });
+}
+
+void ShellModel::dismissMoment() {
+    act("dismissMoment", [](AppStore& store) { store.dismissMoment(); });
+}
+
+} // namespace gw

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+
+#include "app/app_state.h"
+#include "storage/clock.h"
+
+namespace gw {
+
+class ActionFailures;
+class AppStore;
+
+// What the shell around every screen shows from the store: the active-block pill, the mascot
+// moment, the parking count and the hotkeys; and the shell's own actions. Each group of
+// properties announces a change only when its values changed, so a store change elsewhere
+// redraws nothing here, and only the pill has a clock, running only while a block is active.
+class ShellModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int parkingOpen READ parkingOpen NOTIFY parkingOpenChanged)
+
+    Q_PROPERTY(bool pillVisible READ pillVisible NOTIFY pillChanged)
+    Q_PROPERTY(QString pillTitle READ pillTitle NOTIFY pillChanged)
+    Q_PROPERTY(QString pillIcon READ pillIcon NOTIFY pillChanged)
+    // A hex colour or a token such as "--gw-coral", for Theme.resolve.
+    Q_PROPERTY(QString pillColour READ pillColour NOTIFY pillChanged)
+    Q_PROPERTY(QString pillTime READ pillTime NOTIFY pillTimeChanged)
+
+    Q_PROPERTY(bool momentVisible READ momentVisible NOTIFY momentChanged)
+    Q_PROPERTY(QString momentPose READ momentPose NOTIFY momentChanged)
+    Q_PROPERTY(QString momentText READ momentText NOTIFY momentChanged)
+    Q_PROPERTY(bool momentConfetti READ momentConfetti NOTIFY momentChanged)
+    Q_PROPERTY(int momentKey READ momentKey NOTIFY momentChanged)
+
+    Q_PROPERTY(QString captureAccelerator READ captureAccelerator NOTIFY hotkeysChanged)
+    Q_PROPERTY(QString captureHotkey READ captureHotkey NOTIFY hotkeysChanged)
+    // Rows of the shortcuts list: {keys, text}, in the order the list shows them.
+    Q_PROPERTY(QVariantList shortcuts READ shortcuts NOTIFY hotkeysChanged)
+
+public:
+    static constexpr int kMomentWaitMs = 3200;
+    static constexpr int kConfettiMomentWaitMs = 4200;
+
+    ShellModel(ActionFailures& failures, Clock now = wallClockMs, QObject* parent = nullptr);
+    ~ShellModel() override;
+
+    // Follows a store's state; null when the store goes away.
+    void follow(AppStore* store);
+
+    int parkingOpen() const { return parkingOpen_; }
+    bool pillVisible() const { return pill_.has_value(); }
+    QString pillTitle() const;
+    QString pillIcon() const;
+    QString pillColour() const;
+    QString pillTime() const { return pillTime_; }
+    bool momentVisible() const { return moment_.has_value(); }
+    QString momentPose() const;
+    QString momentText() const;
+    bool momentConfetti() const { return moment_ && moment_->confetti; }
+    int momentKey() const { return moment_ ? static_cast<int>(moment_->key) : 0; }
+    QString captureAccelerator() const { return captureAccelerator_; }
+    QString captureHotkey() const;
+    QVariantList shortcuts() const;
+
+    Q_INVOKABLE void togglePause();
+    Q_INVOKABLE void showCapture();
+    Q_INVOKABLE void dismissMoment();
+
+Q_SIGNALS:
+    void parkingOpenChanged();
+    void pillChanged();
+    void pillTimeChanged();
+    void momentChanged();
+    void hotkeysChanged();
+
+private:
+    struct Pill {
+        QString title, icon, colour;
+        bool operator==(const Pill&) const = default;
+    };
+
+    void apply(const AppState& state);
+    void applyPill(const AppState& state);
+    void applyMoment(const std::optional<Moment>& moment);
+    void tickPill();
+    void act(const char* what, const std::function<void(AppStore&)>& action);
+
+    ActionFailures& failures_;
+    Clock now_;
+    AppStore* store_ = nullptr;
+    std::function<void()> unsubscribe_;
+
+    int parkingOpen_ = 0;
+    std::optional<Pill> pill_;
+    std::optional<TimerState> pillTimer_;
+    TimerConfig timerConfig_;
+    QString pillTime_;
+    QTimer pillClock_;
+    std::optional<Moment> moment_;
+    QTimer momentWait_;
+    QString captureAccelerator_;
+    QString startPauseAccelerator_;
+};
+
+} // namespace gw
