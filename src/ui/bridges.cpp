@@ -8,18 +8,23 @@
 
 namespace gw {
 
-UiBridges::UiBridges(QObject& startup) {
+UiBridges::UiBridges(QObject& startup, Clock clock) : now(std::move(clock)) {
     const char* uri = "Gladwhirl";
     qmlRegisterSingletonInstance(uri, 1, 0, "Appearance", &appearance);
     qmlRegisterSingletonInstance(uri, 1, 0, "Texts", &texts);
     qmlRegisterSingletonInstance(uri, 1, 0, "MascotArt", &mascotArt);
     qmlRegisterSingletonInstance(uri, 1, 0, "DrawnGeometry", &drawnGeometry);
     qmlRegisterSingletonInstance(uri, 1, 0, "Failures", &failures);
-    qmlRegisterSingletonInstance(uri, 1, 0, "Shell", &shell);
+    addScreenModel("Shell", shell);
     qmlRegisterSingletonInstance(uri, 1, 0, "Router", &router);
     qmlRegisterSingletonInstance(uri, 1, 0, "Organise", &organise);
     qmlRegisterSingletonInstance(uri, 1, 0, "ShellKeys", &shellKeys);
     qmlRegisterSingletonInstance<QObject>(uri, 1, 0, "Startup", &startup);
+}
+
+void UiBridges::addScreenModel(const char* name, ScreenModel& model) {
+    qmlRegisterSingletonInstance("Gladwhirl", 1, 0, name, &model);
+    screenModels_.push_back(&model);
 }
 
 void UiBridges::attach(QQmlEngine& engine) {
@@ -35,7 +40,8 @@ void UiBridges::follow(AppStore* store) {
     if (unsubscribe_)
         unsubscribe_();
     unsubscribe_ = nullptr;
-    shell.follow(store);
+    for (ScreenModel* model : screenModels_)
+        model->follow(store);
     if (!store)
         return;
     auto apply = [this](const AppState& state) {

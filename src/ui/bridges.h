@@ -11,6 +11,7 @@
 #include "ui/texts_bridge.h"
 
 #include <functional>
+#include <vector>
 
 class QQmlEngine;
 
@@ -22,7 +23,8 @@ class AppStore;
 class UiBridges {
 public:
     // `startup` is what the windows read the start-up state from (state, errorText, reload()).
-    explicit UiBridges(QObject& startup);
+    // `now` is the screens' clock (a fixed one for screenshots).
+    explicit UiBridges(QObject& startup, Clock now = wallClockMs);
 
     ~UiBridges();
 
@@ -32,17 +34,22 @@ public:
     // Follows the store (theme and motion settings, the shell); null when the store goes away.
     void follow(AppStore* store);
 
+    const Clock now;
     Appearance appearance;
     TextsBridge texts;
     MascotArtBridge mascotArt;
     DrawnGeometry drawnGeometry;
     ActionFailures failures;
-    ShellModel shell{failures};
+    ShellModel shell{failures, now};
     Router router;
     OrganiseState organise{OrganiseState::defaultFilePath(), router};
     ShellKeyFilter shellKeys{router, shell};
 
 private:
+    // Registers a screen's model for QML under `name` and lets it follow the store.
+    void addScreenModel(const char* name, ScreenModel& model);
+
+    std::vector<ScreenModel*> screenModels_;
     std::function<void()> unsubscribe_;
 };
 

@@ -1,6 +1,8 @@
 // Draws each window in each start-up state and theme, and every page of the component gallery
 // (qml/Gladwhirl/gallery) in each theme, into PNG files, for looking at the screens without a
 // desktop: screenshot_tool <output folder>.
+#include "scenes/scene.h"
+#include "scenes/scene_store.h"
 #include "startup_stand_in.h"
 #include "ui/app_fonts.h"
 #include "ui/bridges.h"
@@ -135,6 +137,34 @@ QQuickWindow* loadWindow(QQmlApplicationEngine& engine, const char* file) {
 
 } // namespace
 
+// Each scene on a store of its own, seeded, at its location and size.
+void shootScenes(QQuickWindow& main, gw::UiBridges& bridges, gw::StartupStandIn& startup,
+                 std::int64_t& sceneClock, Shooter& shooter, const QString& theme) {
+    for (const gw::Scene& scene : gw::allScenes()) {
+        gw::SceneStore store;
+        if (scene.seed)
+            scene.seed(store);
+        // Reduced motion: the figures are drawn at rest, not caught mid-animation.
+        store.store().updateSettings({{"theme", theme.toStdString()}, {"motion", "reduced"}});
+        sceneClock = store.clock;
+        bridges.follow(&store.store());
+        startup.set(QStringLiteral("ready"));
+        bridges.router.navigate(scene.location);
+        main.resize(scene.size);
+        main.show();
+        QCoreApplication::processEvents();
+        if (scene.then) {
+            scene.then(main);
+            QCoreApplication::processEvents();
+        }
+        shooter.shoot(&main, scene.size, scene.name + QLatin1Char('-') + theme);
+        main.hide();
+        bridges.failures.dismiss();
+        startup.set(QStringLiteral("loading"));
+        bridges.follow(nullptr);
+    }
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
@@ -146,7 +176,9 @@ int main(int argc, char** argv) {
     gw::loadAppFonts();
 
     gw::StartupStandIn startup;
-    gw::UiBridges bridges(startup);
+    // The screens read the clock of the scene being drawn.
+    std::int64_t sceneClock = gw::atClockTime("2026-12-15", "10:00");
+    gw::UiBridges bridges(startup, [&sceneClock] { return sceneClock; });
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     gw::UiBridges::attach(engine);
@@ -176,6 +208,7 @@ int main(int argc, char** argv) {
         mini->hide();
         shooter.shoot(capture, kCaptureSize, QStringLiteral("capture-") + theme);
         capture->hide();
+        shootScenes(*main, bridges, startup, sceneClock, shooter, theme);
     }
     return shooter.ok() && galleries ? 0 : 1;
 }

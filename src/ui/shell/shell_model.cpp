@@ -38,32 +38,15 @@ QVariantMap shortcutRow(const QString& keys, const char* textKey) {
 } // namespace
 
 ShellModel::ShellModel(ActionFailures& failures, Clock now, QObject* parent)
-    : QObject(parent), failures_(failures), now_(std::move(now)) {
+    : ScreenModel(failures, std::move(now), parent) {
     pillClock_.setInterval(1000);
     connect(&pillClock_, &QTimer::timeout, this, &ShellModel::tickPill);
     momentWait_.setSingleShot(true);
     connect(&momentWait_, &QTimer::timeout, this, &ShellModel::dismissMoment);
+    setActive(true);
 }
 
-ShellModel::~ShellModel() {
-    follow(nullptr);
-}
-
-void ShellModel::follow(AppStore* store) {
-    if (unsubscribe_)
-        unsubscribe_();
-    unsubscribe_ = nullptr;
-    store_ = store;
-    if (!store) {
-        apply(AppState{});
-        return;
-    }
-    apply(store->state());
-    unsubscribe_ =
-        store->subscribe([this](const AppState& state, const AppState&) { apply(state); });
-}
-
-void ShellModel::apply(const AppState& state) {
+void ShellModel::refresh(const AppState& state, const AppState*) {
     const int parking = static_cast<int>(state.parkingOpen);
     if (parking != parkingOpen_) {
         parkingOpen_ = parking;
@@ -99,7 +82,7 @@ void ShellModel::applyPill(const AppState& state) {
 
 void ShellModel::tickPill() {
     const QString time =
-        pillTimer_ ? qs(pillTimeText(viewTimer(*pillTimer_, now_(), timerConfig_))) : QString();
+        pillTimer_ ? qs(pillTimeText(viewTimer(*pillTimer_, now(), timerConfig_))) : QString();
     if (time != pillTime_) {
         pillTime_ = time;
         Q_EMIT pillTimeChanged();
@@ -159,22 +142,16 @@ QVariantList ShellModel::shortcuts() const {
     };
 }
 
-void ShellModel::act(const char* what, const std::function<void(AppStore&)>& action) {
-    if (!store_)
-        return;
-    failures_.attempt(what, [&] { action(*store_); });
-}
-
 void ShellModel::togglePause() {
-    act("togglePause", [](AppStore& store) { store.togglePause(); });
+    attempt("togglePause", [](AppStore& store) { store.togglePause(); });
 }
 
 void ShellModel::showCapture() {
-    act("showCapture", [](AppStore& store) { store.services().platform->showCapture(); });
+    attempt("showCapture", [](AppStore& store) { store.services().platform->showCapture(); });
 }
 
 void ShellModel::dismissMoment() {
-    act("dismissMoment", [](AppStore& store) { store.dismissMoment(); });
+    attempt("dismissMoment", [](AppStore& store) { store.dismissMoment(); });
 }
 
 } // namespace gw

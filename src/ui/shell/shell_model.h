@@ -10,17 +10,16 @@
 
 #include "app/app_state.h"
 #include "storage/clock.h"
+#include "ui/actions/screen_model.h"
 
 namespace gw {
-
-class ActionFailures;
-class AppStore;
 
 // What the shell around every screen shows from the store: the active-block pill, the mascot
 // moment, the parking count and the hotkeys; and the shell's own actions. Each group of
 // properties announces a change only when its values changed, so a store change elsewhere
 // redraws nothing here, and only the pill has a clock, running only while a block is active.
-class ShellModel : public QObject {
+// The shell is always shown, so the model is always active.
+class ShellModel : public ScreenModel {
     Q_OBJECT
     Q_PROPERTY(int parkingOpen READ parkingOpen NOTIFY parkingOpenChanged)
 
@@ -46,11 +45,8 @@ public:
     static constexpr int kMomentWaitMs = 3200;
     static constexpr int kConfettiMomentWaitMs = 4200;
 
-    ShellModel(ActionFailures& failures, Clock now = wallClockMs, QObject* parent = nullptr);
-    ~ShellModel() override;
-
-    // Follows a store's state; null when the store goes away.
-    void follow(AppStore* store);
+    explicit ShellModel(ActionFailures& failures, Clock now = wallClockMs,
+                        QObject* parent = nullptr);
 
     int parkingOpen() const { return parkingOpen_; }
     bool pillVisible() const { return pill_.has_value(); }
@@ -84,16 +80,10 @@ private:
         bool operator==(const Pill&) const = default;
     };
 
-    void apply(const AppState& state);
+    void refresh(const AppState& state, const AppState* previous) override;
     void applyPill(const AppState& state);
     void applyMoment(const std::optional<Moment>& moment);
     void tickPill();
-    void act(const char* what, const std::function<void(AppStore&)>& action);
-
-    ActionFailures& failures_;
-    Clock now_;
-    AppStore* store_ = nullptr;
-    std::function<void()> unsubscribe_;
 
     int parkingOpen_ = 0;
     std::optional<Pill> pill_;
