@@ -23,6 +23,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from desktop_session import start_xvfb, stop_process  # noqa: E402
 
 FIRST_FRAME = re.compile(rb"first frame at (\d+) ms")
+# Gladwhirl only: its first frame once start-up has finished and the application shows.
+READY_FRAME = re.compile(rb"ready frame at (\d+) ms")
 SETTLE_SECONDS = 3.0
 TIMEOUT_SECONDS = 30.0
 RENDERERS = {"software": {"QT_QUICK_BACKEND": "software"}, "opengl": {}}
@@ -82,10 +84,12 @@ def measure_once(binary, env):
         if not match:
             raise RuntimeError(f"{binary} drew no frame (exit code {proc.poll()})")
         # Keep draining stderr so a chatty program never blocks on a full pipe.
-        read_stderr(proc, time.monotonic() + SETTLE_SECONDS - (now_ms() - launched) / 1000)
+        rest = read_stderr(proc, time.monotonic() + SETTLE_SECONDS - (now_ms() - launched) / 1000)
         if proc.poll() is not None:
             raise RuntimeError(f"{binary} ended early (exit code {proc.returncode})")
-        return int(match.group(1)) - launched, tree_rss_kib(proc.pid) / 1024
+        ready = READY_FRAME.search(rest)
+        ready_ms = int(ready.group(1)) - launched if ready else float("nan")
+        return int(match.group(1)) - launched, ready_ms, tree_rss_kib(proc.pid) / 1024
     finally:
         stop_process(proc, grace=5)
         proc.stderr.close()
@@ -122,14 +126,16 @@ def main():
         base.pop("QT_QUICK_BACKEND", None)
         renderers = ["software", "opengl"] if args.renderer == "both" else [args.renderer]
         print(f"median of {args.runs} runs, Xvfb {display}")
-        print(f"{'renderer':<10}{'program':<16}{'first frame':>14}{'resident':>12}")
+        print(f"{'renderer':<10}{'program':<16}{'first frame':>14}{'ready':>10}{'resident':>12}")
         for renderer in renderers:
             env = dict(base, **RENDERERS[renderer])
-            (app_ms, app_mib), (min_ms, min_mib) = measure(
+            (app_ms, ready_ms, app_mib), (min_ms, _, min_mib) = measure(
                 [args.gladwhirl, args.minimal_window], env, args.runs)
-            print(f"{renderer:<10}{'gladwhirl':<16}{app_ms:>11.0f} ms{app_mib:>8.1f} MiB")
-            print(f"{'':<10}{'minimal window':<16}{min_ms:>11.0f} ms{min_mib:>8.1f} MiB")
-            print(f"{'':<10}{'ratio':<16}{app_ms / min_ms:>13.2f}x{app_mib / min_mib:>11.2f}x")
+            print(f"{renderer:<10}{'gladwhirl':<16}{app_ms:>11.0f} ms{ready_ms:>7.0f} ms"
+                  f"{app_mib:>8.1f} MiB")
+            print(f"{'':<10}{'minimal window':<16}{min_ms:>11.0f} ms{'':>10}{min_mib:>8.1f} MiB")
+            print(f"{'':<10}{'ratio':<16}{app_ms / min_ms:>13.2f}x{'':>10}"
+                  f"{app_mib / min_mib:>11.2f}x")
     except RuntimeError as error:
         print(f"startup.py: {error}", file=sys.stderr)
         return 1

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 
 namespace gw {
 
@@ -30,6 +31,24 @@ const char* const kWindowFiles[] = {"qrc:/Gladwhirl/windows/MainWindow.qml",
                                     "qrc:/Gladwhirl/windows/MiniWindow.qml",
                                     "qrc:/Gladwhirl/windows/CaptureWindow.qml"};
 
+long long monotonicMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// The benchmark reads when the application itself is first drawn, after start-up: the first
+// frame once start-up is ready.
+void logReadyFrame(QQuickWindow* window, Startup* startup) {
+    QObject::connect(startup, &Startup::ready, window, [window] {
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = QObject::connect(window, &QQuickWindow::frameSwapped, window, [once] {
+            QObject::disconnect(*once);
+            qCDebug(lcFirstFrame, "ready frame at %lld ms", monotonicMs());
+        });
+    });
+}
+
 // Start-up work waits for the loading screen's first frame, so that is what the user sees
 // first; the benchmark reads the monotonic instant of that frame from the log.
 void afterFirstFrame(QQuickWindow* window, Startup* startup) {
@@ -39,10 +58,7 @@ void afterFirstFrame(QQuickWindow* window, Startup* startup) {
         [startup] {
             if (seen.exchange(true))
                 return;
-            timespec now{};
-            clock_gettime(CLOCK_MONOTONIC, &now);
-            qCDebug(lcFirstFrame, "first frame at %lld ms",
-                    static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000);
+            qCDebug(lcFirstFrame, "first frame at %lld ms", monotonicMs());
             QMetaObject::invokeMethod(startup, &Startup::begin, Qt::QueuedConnection);
         },
         Qt::DirectConnection);
@@ -113,6 +129,7 @@ int Host::run() {
     buildWindows();
     windows_->showMainWindow();
     afterFirstFrame(windows_->main(), startup_.get());
+    logReadyFrame(windows_->main(), startup_.get());
     tray_ = std::make_unique<Tray>();
     QObject::connect(tray_.get(), &Tray::showMainRequested, windows_.get(),
                      &AppWindows::showMainWindow);

@@ -16,6 +16,15 @@ UiBridges::UiBridges(QObject& startup, Clock clock) : now(std::move(clock)) {
     qmlRegisterSingletonInstance(uri, 1, 0, "DrawnGeometry", &drawnGeometry);
     qmlRegisterSingletonInstance(uri, 1, 0, "Failures", &failures);
     addScreenModel("Shell", shell);
+    addScreenModel("TodayModel", today);
+    addScreenModel("SessionPromptModel", sessionPrompt);
+    addScreenModel("TaskActions", taskActions);
+    addScreenModel("HabitActions", habitActions);
+    addScreenModel("FocusModel", focus);
+    addScreenModel("Away", away);
+    addScreenModel("MiniTimer", mini);
+    addScreenModel("Capture", capture);
+    addScreenModel("ParkingLot", parking);
     qmlRegisterSingletonInstance(uri, 1, 0, "Router", &router);
     qmlRegisterSingletonInstance(uri, 1, 0, "Organise", &organise);
     qmlRegisterSingletonInstance(uri, 1, 0, "ShellKeys", &shellKeys);

@@ -2,13 +2,22 @@
 
 #include "ui/actions/action_failures.h"
 #include "ui/appearance.h"
+#include "ui/capture/capture_model.h"
 #include "ui/drawn/drawn_geometry.h"
+#include "ui/focus/away_model.h"
+#include "ui/focus/focus_model.h"
+#include "ui/habits/habit_actions.h"
 #include "ui/mascot_art_bridge.h"
+#include "ui/mini/mini_timer_model.h"
+#include "ui/parking/parking_lot.h"
+#include "ui/session/session_prompt_model.h"
 #include "ui/shell/organise_state.h"
 #include "ui/shell/router.h"
 #include "ui/shell/shell_key_filter.h"
 #include "ui/shell/shell_model.h"
+#include "ui/tasks/task_actions.h"
 #include "ui/texts_bridge.h"
+#include "ui/today/today_model.h"
 
 #include <functional>
 #include <vector>
@@ -41,6 +50,15 @@ public:
     DrawnGeometry drawnGeometry;
     ActionFailures failures;
     ShellModel shell{failures, now};
+    TodayModel today{failures, now};
+    SessionPromptModel sessionPrompt{failures, now};
+    TaskActions taskActions{failures, now};
+    HabitActions habitActions{failures, now};
+    FocusModel focus{failures, now};
+    AwayModel away{failures, now};
+    MiniTimerModel mini{failures, now};
+    CaptureModel capture{failures, now};
+    ParkingLot parking{failures, now};
     Router router;
     OrganiseState organise{OrganiseState::defaultFilePath(), router};
     ShellKeyFilter shellKeys{router, shell};

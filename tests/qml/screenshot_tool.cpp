@@ -161,6 +161,38 @@ void shootScenes(QQuickWindow& main, gw::UiBridges& bridges, gw::StartupStandIn&
         main.hide();
         bridges.failures.dismiss();
         startup.set(QStringLiteral("loading"));
+        // The shell goes with deleteLater, and its dialogs only with it: let it go now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bridges.follow(nullptr);
+    }
+}
+
+// The mini timer and the capture window, each scene on a store of its own. Each opening of the
+// capture window starts its form afresh, as the host's does.
+void shootSmallWindows(QQuickWindow& mini, QQuickWindow& capture, gw::UiBridges& bridges,
+                       std::int64_t& sceneClock, Shooter& shooter, const QString& theme) {
+    for (const gw::WindowScene& scene : gw::smallWindowScenes()) {
+        gw::SceneStore store;
+        if (scene.seed)
+            scene.seed(store);
+        store.store().updateSettings({{"theme", theme.toStdString()}, {"motion", "reduced"}});
+        sceneClock = store.clock;
+        bridges.follow(&store.store());
+        const bool isMini = scene.window == QLatin1String("mini");
+        QQuickWindow& window = isMini ? mini : capture;
+        const QSize size = isMini ? kMiniSize : kCaptureSize;
+        window.resize(size);
+        window.show();
+        if (!isMini)
+            store.platform.broadcast("capture-open", nullptr);
+        QCoreApplication::processEvents();
+        if (scene.then) {
+            scene.then(window);
+            QCoreApplication::processEvents();
+        }
+        shooter.shoot(&window, size, scene.name + QLatin1Char('-') + theme);
+        window.hide();
+        bridges.failures.dismiss();
         bridges.follow(nullptr);
     }
 }
@@ -204,10 +236,7 @@ int main(int argc, char** argv) {
             shooter.shoot(main, shot.size, QLatin1String(shot.name) + QLatin1Char('-') + theme);
         }
         main->hide();
-        shooter.shoot(mini, kMiniSize, QStringLiteral("mini-") + theme);
-        mini->hide();
-        shooter.shoot(capture, kCaptureSize, QStringLiteral("capture-") + theme);
-        capture->hide();
+        shootSmallWindows(*mini, *capture, bridges, sceneClock, shooter, theme);
         shootScenes(*main, bridges, startup, sceneClock, shooter, theme);
     }
     return shooter.ok() && galleries ? 0 : 1;

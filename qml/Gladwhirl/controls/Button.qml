@@ -61,6 +61,8 @@ T.Button {
 
     Accessible.name: text
     Accessible.description: toolTip
+    // A screen reader's "activate" presses it as a click would.
+    Accessible.onPressAction: control.clicked()
     Basic.ToolTip.text: toolTip
     Basic.ToolTip.visible: toolTip.length > 0 && hovered
     Basic.ToolTip.delay: 500

@@ -66,6 +66,7 @@ Item {
                 Accessible.description: modelData.hint || ""
                 Accessible.checkable: true
                 Accessible.checked: selected
+                Accessible.onPressAction: group.choose(index)
 
                 onClicked: group.choose(index)
                 Keys.onPressed: event => {

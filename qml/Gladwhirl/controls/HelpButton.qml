@@ -15,6 +15,7 @@ T.Button {
     focusPolicy: Qt.StrongFocus
     text: Texts.t("nav.helpForScreen")
     Accessible.name: text
+    Accessible.onPressAction: control.clicked()
     Basic.ToolTip.text: text
     Basic.ToolTip.visible: hovered
     Basic.ToolTip.delay: 500

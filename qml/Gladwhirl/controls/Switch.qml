@@ -22,6 +22,14 @@ T.Switch {
     Accessible.checkable: true
     Accessible.checked: checked
     Accessible.name: text
+    Accessible.onPressAction: flip()
+    Accessible.onToggleAction: flip()
+
+    // As a click does: the new state, then `toggled` for whoever saves it.
+    function flip() {
+        toggle()
+        toggled()
+    }
 
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 

@@ -20,6 +20,17 @@ FocusScope {
         target: ShellKeys
         function onShortcutsRequested() { shortcuts.open = true }
     }
+    Connections {
+        target: Failures
+        function onScreenFailed(errorText) { shell.screenError = errorText }
+    }
+
+    // The mouse's own back and forward buttons walk the history, wherever the pointer is.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.BackButton | Qt.ForwardButton
+        onClicked: mouse => mouse.button === Qt.BackButton ? Router.back() : Router.forward()
+    }
 
     ErrorScreen {
         anchors.fill: parent
@@ -75,7 +86,9 @@ FocusScope {
             Column {
                 id: column
                 width: main.width
+                topPadding: failure.visible ? Theme.rem : 0
                 FailureNotice {
+                    id: failure
                     x: Theme.rem
                     width: parent.width - 2 * Theme.rem
                 }
@@ -106,6 +119,10 @@ FocusScope {
             z: 5
         }
     }
+
+    SessionPrompt {}
+
+    AwayCheckIn {}
 
     ShortcutsDialog {
         id: shortcuts

@@ -10,7 +10,11 @@ Item {
 
     // Screen name → its file under screens/, filled in as the screens are built. A route whose
     // screen is not listed shows the shell alone.
-    readonly property var files: ({})
+    readonly property var files: ({
+        "today": "today/TodayScreen.qml",
+        "focus": "focus/FocusScreen.qml",
+        "parking": "parking/ParkingScreen.qml"
+    })
 
     readonly property string screenKey: Router.screen + JSON.stringify(Router.params)
     readonly property Item screen: loader.item

@@ -28,6 +28,11 @@ void ActionFailures::dismiss() {
     Q_EMIT changed();
 }
 
+void ActionFailures::reportBrokenScreen(const char* screen, const QString& text) {
+    qCWarning(lcActions) << "[gladwhirl]" << screen << "could not be drawn:" << text;
+    Q_EMIT screenFailed(text);
+}
+
 void ActionFailures::report(const char* what, const QString& text) {
     qCWarning(lcActions) << "[gladwhirl]" << what << "failed:" << text;
     text_ = text;

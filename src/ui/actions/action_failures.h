@@ -26,8 +26,13 @@ public:
 
     Q_INVOKABLE void dismiss();
 
+    // A screen's model could not work out what to show: the shell puts the error screen in
+    // place of the screens.
+    void reportBrokenScreen(const char* screen, const QString& text);
+
 Q_SIGNALS:
     void changed();
+    void screenFailed(const QString& errorText);
 
 private:
     void report(const char* what, const QString& text);

@@ -3,6 +3,8 @@
 #include "app/app_store.h"
 #include "ui/actions/action_failures.h"
 
+#include <exception>
+
 namespace gw {
 
 ScreenModel::ScreenModel(ActionFailures& failures, Clock now, QObject* parent)
@@ -17,7 +19,7 @@ void ScreenModel::follow(AppStore* store) {
     store_ = store;
     // Without a store there is nothing to show; what was shown goes too.
     if (!store_ && active_)
-        refresh(AppState{}, nullptr);
+        guardedRefresh(AppState{}, nullptr);
     listen();
     Q_EMIT activeChanged();
 }
@@ -40,9 +42,20 @@ bool ScreenModel::attempt(const char* what, const std::function<void(AppStore&)>
 void ScreenModel::listen() {
     if (!store_ || !active_)
         return;
-    refresh(store_->state(), nullptr);
-    unsubscribe_ = store_->subscribe(
-        [this](const AppState& state, const AppState& previous) { refresh(state, &previous); });
+    guardedRefresh(store_->state(), nullptr);
+    unsubscribe_ = store_->subscribe([this](const AppState& state, const AppState& previous) {
+        guardedRefresh(state, &previous);
+    });
+}
+
+void ScreenModel::guardedRefresh(const AppState& state, const AppState* previous) {
+    // A model that throws while reading the state must not take the store's listeners (and the
+    // action that published) down with it; the shell shows the error screen instead.
+    try {
+        refresh(state, previous);
+    } catch (const std::exception& error) {
+        failures_.reportBrokenScreen(metaObject()->className(), QString::fromUtf8(error.what()));
+    }
 }
 
 void ScreenModel::stopListening() {

@@ -47,6 +47,7 @@ protected:
 
 private:
     void listen();
+    void guardedRefresh(const AppState& state, const AppState* previous);
     void stopListening();
 
     ActionFailures& failures_;

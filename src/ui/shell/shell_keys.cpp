@@ -21,12 +21,11 @@ bool pressesControl(int key) {
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// Space and Enter keep pressing the focused control instead of reaching the shell.
-bool isTyping(const KeyPress& press, TargetKind target) {
+} // namespace
+
+bool countsAsTyping(const KeyPress& press, TargetKind target) {
     return isTextEntry(target) || (pressesControl(press.key) && isPressable(target));
 }
-
-} // namespace
 
 ShellKeyDecision decideShellKey(const KeyPress& press, TargetKind target, QStringView currentPath) {
     const bool commandOrControl = press.ctrl || press.meta;
@@ -35,7 +34,7 @@ ShellKeyDecision decideShellKey(const KeyPress& press, TargetKind target, QStrin
         return {ShellKeyEffect::GoToDigit, press.key - Qt::Key_0};
     if (press.key == Qt::Key_F1)
         return {ShellKeyEffect::Help};
-    if (isTyping(press, target) || commandOrControl || press.alt)
+    if (countsAsTyping(press, target) || commandOrControl || press.alt)
         return {};
     if (press.text == u"?")
         return {ShellKeyEffect::Shortcuts};

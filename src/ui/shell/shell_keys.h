@@ -35,6 +35,10 @@ struct ShellKeyDecision {
     int digit = 0; // for GoToDigit
 };
 
+// A press that belongs to the focused element: typing into a field, or Space and Enter
+// pressing a control. Shortcuts leave such presses alone.
+bool countsAsTyping(const KeyPress& press, TargetKind target);
+
 // The shell's own keyboard shortcuts. Control and Meta both stand for "Command or Control".
 ShellKeyDecision decideShellKey(const KeyPress& press, TargetKind target, QStringView currentPath);
 

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Templates as T
+import Gladwhirl
+
+// A rounded chip of the capture form: coral when on, muted when off. Chips stay out of the tab
+// order; the form puts the focus back into its field after every click.
+T.AbstractButton {
+    id: chip
+    property bool on: false
+
+    implicitWidth: label.implicitWidth + leftPadding + rightPadding
+    implicitHeight: label.implicitHeight + topPadding + bottomPadding
+    leftPadding: 0.625 * Theme.rem
+    rightPadding: 0.625 * Theme.rem
+    topPadding: 0.125 * Theme.rem
+    bottomPadding: 0.125 * Theme.rem
+    focusPolicy: Qt.NoFocus
+    hoverEnabled: true
+    Accessible.name: text
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+    contentItem: Text {
+        id: label
+        text: chip.text
+        font.family: Theme.fontBody
+        font.pixelSize: Theme.extraSmallSize
+        font.weight: Font.DemiBold
+        color: chip.on ? Theme.text : Theme.textMuted
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Rectangle {
+        radius: height / 2
+        color: chip.on ? Theme.coralSoft : "transparent"
+        border.width: 1
+        border.color: chip.on ? Theme.coral : Theme.border
+        Behavior on color { ColorAnimation { duration: Theme.colourDuration * Theme.motionScale } }
+    }
+}

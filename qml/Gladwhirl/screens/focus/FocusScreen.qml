@@ -1,0 +1,63 @@
+import QtQuick
+import Gladwhirl
+
+// "/focus": the running block, the moment between blocks, or nothing running, as the model
+// decides. The running view is built afresh for every block, so a typed note or an open step
+// never carries over; "?wrap=1" opens the wrap-up step once and leaves the address.
+PageLayout {
+    id: page
+    implicitHeight: contentHeight
+
+    readonly property string view: FocusModel.view
+    readonly property string runningId: view === "running" ? (FocusModel.block.id || "") : ""
+
+    // Space, E, W and S are read from the whole window, wherever the focus is.
+    readonly property var keysWindow: Window.window
+    onKeysWindowChanged: FocusModel.attachKeys(keysWindow)
+
+    Component.onCompleted: {
+        FocusModel.active = true
+        takeWrapQuery()
+    }
+    Component.onDestruction: {
+        FocusModel.attachKeys(null)
+        FocusModel.active = false
+    }
+
+    function takeWrapQuery() {
+        if (Router.query.wrap !== "1")
+            return
+        FocusModel.openWrap()
+        Qt.callLater(() => Router.replace("/focus"))
+    }
+
+    Connections {
+        target: Router
+        function onRouteChanged() { if (Router.screen === "focus") page.takeWrapQuery() }
+    }
+
+    onRunningIdChanged: {
+        running.active = false
+        running.active = runningId.length > 0
+    }
+
+    Loader {
+        id: running
+        width: parent.width
+        active: page.runningId.length > 0
+        visible: active
+        sourceComponent: RunningBlockView {}
+    }
+    Loader {
+        width: parent.width
+        active: page.view === "transition"
+        visible: active
+        sourceComponent: TransitionView {}
+    }
+    Loader {
+        width: parent.width
+        active: page.view === "nothing"
+        visible: active
+        sourceComponent: NothingRunningView {}
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Templates as T
+import Gladwhirl
+
+// A square check box in the teal accent; `text` is its spoken name.
+T.AbstractButton {
+    id: box
+    property real side: 20
+
+    implicitWidth: side
+    implicitHeight: side
+    checkable: false
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: checked
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+    contentItem: Item {}
+    background: Rectangle {
+        radius: 0.25 * Theme.rem
+        color: box.checked ? Theme.teal : (box.hovered ? Theme.tealSoft : "transparent")
+        border.width: 2
+        border.color: Theme.teal
+        Icon {
+            anchors.centerIn: parent
+            visible: box.checked
+            name: "check"
+            size: box.side - 4
+            color: Theme.surface
+        }
+        FocusRing { target: box }
+    }
+}

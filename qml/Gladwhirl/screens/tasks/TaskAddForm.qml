@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Layouts
+import Gladwhirl
+
+// Adds a one-off task. The compact form (Today) is the title alone and always adds a quick task
+// for today; the full form also asks how soon, the size and a due date. A failed add keeps what
+// was typed.
+Column {
+    id: form
+    property bool compact: false
+    property string defaultUrgency: "today"
+
+    property string urgency: defaultUrgency
+    property string size: "quick"
+
+    spacing: 0.75 * Theme.rem
+
+    function submit() {
+        const added = compact ? TaskActions.create(title.text, "today", "quick", "")
+                              : TaskActions.create(title.text, urgency, size, due.text)
+        if (!added)
+            return
+        title.clear()
+        due.clear()
+        size = "quick"
+    }
+
+    RowLayout {
+        width: parent.width
+        spacing: 0.5 * Theme.rem
+        Input {
+            id: title
+            objectName: "taskTitle"
+            Layout.fillWidth: true
+            placeholderText: Texts.t(form.compact ? "tasks.addTodayPlaceholder" : "tasks.addPlaceholder")
+            Accessible.name: Texts.t("tasks.addLabel")
+            onAccepted: form.submit()
+        }
+        Button {
+            objectName: "addTask"
+            variant: form.compact ? "secondary" : "primary"
+            iconName: "plus"
+            text: Texts.t("tasks.add")
+            enabled: title.text.trim().length > 0 && due.complete
+            onClicked: form.submit()
+        }
+    }
+
+    Flow {
+        width: parent.width
+        visible: !form.compact
+        spacing: 0.75 * Theme.rem
+        SegmentedChoice {
+            name: Texts.t("tasks.urgencyLabel")
+            value: form.urgency
+            model: [{ value: "today", label: Texts.t("tasks.urgency.today") },
+                    { value: "soon", label: Texts.t("tasks.urgency.soon") },
+                    { value: "later", label: Texts.t("tasks.urgency.later") }]
+            onActivated: value => form.urgency = value
+        }
+        SegmentedChoice {
+            name: Texts.t("tasks.sizeLabel")
+            value: form.size
+            model: [{ value: "quick", label: Texts.t("tasks.size.quick") },
+                    { value: "block", label: Texts.t("tasks.size.block") }]
+            onActivated: value => form.size = value
+        }
+        Row {
+            spacing: 0.5 * Theme.rem
+            FieldLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Texts.t("tasks.dueLabel")
+            }
+            DueDateField {
+                id: due
+                Accessible.name: Texts.t("tasks.dueLabel")
+                onAccepted: form.submit()
+            }
+        }
+    }
+}

@@ -1,0 +1,275 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import QtQuick.Controls.Basic as Basic
+import Gladwhirl
+
+// One one-off task: its tick, title and details, and for an open task its controls (do it
+// next while a session runs, how soon, moving within its group, the inline editor) and the
+// nudge for a task left waiting. `task` holds a task row's fields (taskRows in C++); the
+// neighbours it names enable moving.
+Rectangle {
+    id: row
+    property var task: ({})
+    property bool showUrgency: true
+    property bool sessionLive: false
+    property bool editorOpen: false
+
+    readonly property bool open: !task.done
+    readonly property bool narrow: Window.width > 0 && Window.width < 640
+
+    implicitHeight: column.implicitHeight + Theme.rem
+    radius: Theme.radius
+    color: Theme.surface
+    border.width: 1
+    border.color: Theme.border
+    opacity: task.done ? 0.7 : 1
+    Accessible.role: Accessible.ListItem
+    Accessible.name: task.title || ""
+
+    Column {
+        id: column
+        x: 0.75 * Theme.rem
+        y: 0.5 * Theme.rem
+        width: parent.width - 1.5 * Theme.rem
+        spacing: 0.5 * Theme.rem
+
+        RowLayout {
+            width: parent.width
+            spacing: 0.75 * Theme.rem
+
+            T.AbstractButton {
+                id: tick
+                objectName: "taskTick"
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: 2
+                implicitWidth: 1.25 * Theme.rem
+                implicitHeight: 1.25 * Theme.rem
+                focusPolicy: Qt.StrongFocus
+                checkable: false
+                checked: !!row.task.done
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: row.task.doneName || ""
+                Accessible.checkable: true
+                Accessible.checked: checked
+                Accessible.onPressAction: tick.clicked()
+                onClicked: TaskActions.setDone(row.task.id, !row.task.done)
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                background: Rectangle {
+                    radius: 4
+                    color: tick.checked ? Theme.teal : Theme.surface
+                    border.width: 2
+                    border.color: Theme.teal
+                    Icon {
+                        anchors.centerIn: parent
+                        visible: tick.checked
+                        name: "check"
+                        size: 14
+                        color: Theme.surface
+                    }
+                    FocusRing { target: tick }
+                }
+            }
+
+            Column {
+                Layout.fillWidth: true
+                Text {
+                    width: parent.width
+                    text: row.task.title || ""
+                    wrapMode: Text.WrapAnywhere
+                    font.family: Theme.fontBody
+                    font.pixelSize: Theme.bodySize
+                    font.weight: Font.DemiBold
+                    font.strikeout: !!row.task.done
+                    color: row.task.done ? Theme.textMuted : Theme.text
+                }
+                Text {
+                    width: parent.width
+                    visible: text.length > 0
+                    text: row.task.detail || ""
+                    wrapMode: Text.Wrap
+                    font.family: Theme.fontBody
+                    font.pixelSize: Theme.extraSmallSize
+                    color: Theme.textMuted
+                }
+            }
+
+            Row {
+                visible: row.open
+                Layout.alignment: Qt.AlignTop
+                spacing: 0.25 * Theme.rem
+                component IconAction: Button {
+                    variant: "ghost"
+                    size: "icon"
+                    implicitHeight: 2 * Theme.rem
+                    iconSize: 16
+                }
+                Button {
+                    visible: row.sessionLive
+                    variant: "ghost"
+                    size: "sm"
+                    iconName: "bolt"
+                    text: row.narrow ? "" : Texts.t("tasks.doNext")
+                    toolTip: Texts.t("tasks.doNextHint")
+                    Accessible.name: Texts.t("tasks.doNext")
+                    onClicked: TaskActions.doNext(row.task.id)
+                }
+                Basic.ComboBox {
+                    id: urgency
+                    visible: row.showUrgency
+                    implicitHeight: 2 * Theme.rem
+                    font.family: Theme.fontBody
+                    font.pixelSize: Theme.smallSize
+                    textRole: "label"
+                    valueRole: "value"
+                    model: [{ value: "today", label: Texts.t("tasks.urgency.today") },
+                            { value: "soon", label: Texts.t("tasks.urgency.soon") },
+                            { value: "later", label: Texts.t("tasks.urgency.later") }]
+                    currentIndex: ["today", "soon", "later"].indexOf(row.task.urgency)
+                    Accessible.name: row.task.urgencyName || ""
+                    onActivated: TaskActions.setUrgency(row.task.id, currentValue)
+                }
+                IconAction {
+                    visible: !!row.task.aboveId
+                    iconName: "chevron-up"
+                    text: row.task.moveUpName || ""
+                    onClicked: TaskActions.move(row.task.id, row.task.aboveId)
+                }
+                IconAction {
+                    visible: !!row.task.belowId
+                    iconName: "chevron-down"
+                    text: row.task.moveDownName || ""
+                    onClicked: TaskActions.move(row.task.id, row.task.belowId)
+                }
+                IconAction {
+                    objectName: "editTask"
+                    iconName: "pencil"
+                    text: row.task.editName || ""
+                    checkable: true
+                    checked: row.editorOpen
+                    Accessible.checkable: true
+                    Accessible.checked: row.editorOpen
+                    onClicked: row.editorOpen = !row.editorOpen
+                }
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            visible: row.open && !!row.task.nudge && !row.editorOpen
+            implicitHeight: nudge.implicitHeight + Theme.rem
+            radius: Theme.radiusSmall
+            color: Theme.surface2
+            Column {
+                id: nudge
+                x: 0.75 * Theme.rem
+                y: 0.5 * Theme.rem
+                width: parent.width - 1.5 * Theme.rem
+                spacing: 0.25 * Theme.rem
+                Text {
+                    width: parent.width
+                    text: Texts.t("tasks.nudge")
+                    wrapMode: Text.Wrap
+                    font.family: Theme.fontBody
+                    font.pixelSize: Theme.smallSize
+                    color: Theme.text
+                }
+                Flow {
+                    width: parent.width
+                    spacing: 0.25 * Theme.rem
+                    Button {
+                        variant: "ghost"; size: "sm"; text: Texts.t("tasks.nudgeToday")
+                        onClicked: TaskActions.setUrgency(row.task.id, "today")
+                    }
+                    Button {
+                        variant: "ghost"; size: "sm"; text: Texts.t("tasks.nudgeLater")
+                        onClicked: TaskActions.setUrgency(row.task.id, "later")
+                    }
+                    Button {
+                        variant: "ghost"; size: "sm"; text: Texts.t("tasks.letGo")
+                        onClicked: TaskActions.letGo(row.task.id)
+                    }
+                }
+            }
+        }
+
+        Loader {
+            width: parent.width
+            active: row.open && row.editorOpen
+            visible: active
+            sourceComponent: editor
+        }
+    }
+
+    Component {
+        id: editor
+        Column {
+            id: edit
+            property string size: row.task.size
+            spacing: 0.5 * Theme.rem
+            topPadding: 0.5 * Theme.rem
+
+            function save() {
+                if (!due.complete)
+                    return
+                if (TaskActions.save(row.task.id, title.text, edit.size, due.text))
+                    row.editorOpen = false
+            }
+
+            Rectangle { width: parent.width; height: 1; color: Theme.border }
+            Input {
+                id: title
+                width: parent.width
+                text: row.task.title
+                Accessible.name: Texts.t("tasks.addLabel")
+                Component.onCompleted: forceActiveFocus()
+                onAccepted: edit.save()
+            }
+            Flow {
+                width: parent.width
+                spacing: 0.75 * Theme.rem
+                SegmentedChoice {
+                    name: Texts.t("tasks.sizeLabel")
+                    value: edit.size
+                    model: [{ value: "quick", label: Texts.t("tasks.size.quick") },
+                            { value: "block", label: Texts.t("tasks.size.block") }]
+                    onActivated: value => edit.size = value
+                }
+                Row {
+                    spacing: 0.5 * Theme.rem
+                    FieldLabel {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Texts.t("tasks.dueLabel")
+                    }
+                    DueDateField {
+                        id: due
+                        text: row.task.dueDate
+                        Accessible.name: Texts.t("tasks.dueLabel")
+                        onAccepted: edit.save()
+                    }
+                }
+            }
+            Item {
+                width: parent.width
+                implicitHeight: saveButton.implicitHeight
+                Row {
+                    spacing: 0.5 * Theme.rem
+                    Button {
+                        id: saveButton
+                        variant: "primary"; size: "sm"; text: Texts.t("common.save")
+                        onClicked: edit.save()
+                    }
+                    Button {
+                        variant: "ghost"; size: "sm"; text: Texts.t("common.cancel")
+                        onClicked: row.editorOpen = false
+                    }
+                }
+                Button {
+                    anchors.right: parent.right
+                    variant: "ghost"; size: "sm"; iconName: "x"; text: Texts.t("tasks.letGo")
+                    onClicked: TaskActions.letGo(row.task.id)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <vector>
+
+namespace gw {
+
+// A list of rows shaped in C++ (one QVariantMap per record, keyed by its "id"), shown by QML
+// delegates through one role per field. A new list whose ids are the same, in the same order,
+// updates the changed rows in place, so a delegate keeps its state (an open editor, the focus)
+// when its record changes.
+class RecordListModel : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    // `fields` are the keys every row has; each becomes a role of the same name.
+    explicit RecordListModel(QStringList fields, QObject* parent = nullptr);
+
+    void setRows(std::vector<QVariantMap> rows);
+    const std::vector<QVariantMap>& rows() const { return rows_; }
+
+    int count() const { return static_cast<int>(rows_.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    bool sameIds(const std::vector<QVariantMap>& rows) const;
+
+    QStringList fields_;
+    std::vector<QVariantMap> rows_;
+};
+
+} // namespace gw

@@ -1,0 +1,132 @@
+"""The Focus screen on a real desktop: a running project block closed with its note by the
+keyboard, the next block started from the screen between blocks, and an absence that the app
+notices after the process was really stopped and continued."""
+import json
+import os
+import shutil
+import signal
+import sqlite3
+import sys
+import time
+import unittest
+import uuid
+
+from accessible_session import AccessibleSession, onboarded_template
+from desktop_session import wait_for
+from running_block import MINUTE_MS, PROJECT, seed_running_block
+
+BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
+
+_template = {}
+
+
+def setUpModule():
+    _template["path"] = onboarded_template(BINARY)
+
+
+def tearDownModule():
+    shutil.rmtree(os.path.dirname(_template["path"]), ignore_errors=True)
+
+
+def add_next_block(database, block_id, minutes):
+    """A planned work block on the same project, after the running one."""
+    now = int(time.time() * 1000)
+    with sqlite3.connect(database) as db:
+        plan, project, start = db.execute(
+            "SELECT day_plan_id, project_id, planned_start FROM blocks WHERE id = ?",
+            (block_id,)).fetchone()
+        db.execute("INSERT INTO blocks (id, created_at, updated_at, day_plan_id, kind, project_id,"
+                   " planned_start, planned_minutes, status, sort_order) "
+                   "VALUES (?, ?, ?, ?, 'work', ?, ?, ?, 'planned', 1)",
+                   (str(uuid.uuid4()), now, now, plan, project, start + 25 * MINUTE_MS, minutes))
+    db.close()
+
+
+def set_setting(database, key, value):
+    now = int(time.time() * 1000)
+    with sqlite3.connect(database) as db:
+        db.execute("INSERT INTO settings (id, created_at, updated_at, deleted_at, key, value) "
+                   "VALUES (?, ?, ?, NULL, ?, ?) ON CONFLICT(key) DO UPDATE SET "
+                   "value = excluded.value, updated_at = excluded.updated_at",
+                   (str(uuid.uuid4()), now, now, key, json.dumps(value)))
+    db.close()
+
+
+class FocusTest(unittest.TestCase):
+    def setUp(self):
+        self.session = AccessibleSession(BINARY).__enter__()
+        os.makedirs(os.path.dirname(self.session.database), exist_ok=True)
+        shutil.copyfile(_template["path"], self.session.database)
+
+    def tearDown(self):
+        self.session.__exit__(None, None, None)
+
+    def start(self):
+        self.app = self.session.launch()
+        self.session.main_window()
+        self.session.wait_for_name("Today", timeout=30)
+
+    def open_focus(self):
+        """Through the running block's pill, as a user would."""
+        def pill():
+            for element in self.session.tree():
+                if element["name"].startswith(PROJECT + ", ") and element["role"] == "push button":
+                    return element["name"]
+            return None
+        self.session.press(wait_for(pill, what="the running block's pill"), role="push button")
+        self.session.wait_for_name("Pause", role="push button")
+
+    def stored_timer(self, block_id):
+        return json.loads(self.session.query("SELECT timer FROM blocks WHERE id = ?",
+                                             (block_id,))[0][0])
+
+    def test_w_writes_the_note_ctrl_enter_ends_the_block_and_start_runs_the_next(self):
+        block = seed_running_block(self.session.database, 25, 20 * MINUTE_MS)
+        add_next_block(self.session.database, block, 30)
+        self.start()
+        self.open_focus()
+
+        self.session.keys("w")
+        self.session.wait_for_name("Where are you leaving off?", role="text")
+        self.session.type_text("Next: the intro")
+        self.session.keys("ctrl+Return")
+
+        wait_for(lambda: self.session.query("SELECT next_step FROM projects")[0][0]
+                 == "Next: the intro", what="the note saved as the project's next step")
+        self.session.wait_for_name("Nice flying!")
+        self.assertEqual(self.session.query("SELECT status FROM blocks WHERE id = ?", (block,)),
+                         [("done",)])
+        self.session.press(f"Start {PROJECT}", role="push button")
+        self.session.wait_for_name("Pause", role="push button")
+        self.assertEqual(self.session.query(
+            "SELECT count(*) FROM blocks WHERE status = 'active' AND id != ?", (block,)), [(1,)])
+        self.assertIsNone(self.app.poll(), self.session.output(self.app))
+
+    def test_an_absence_while_stopped_is_asked_about_and_can_be_paused(self):
+        set_setting(self.session.database, "awayThresholdMinutes", 1)
+        block = seed_running_block(self.session.database, 40, 30 * MINUTE_MS)
+        self.start()
+        self.open_focus()
+
+        def left_ms():
+            timer = self.stored_timer(block)
+            end = (timer["startedAt"] + timer["plannedMs"] + timer["extendedMs"]
+                   + timer["pausedTotalMs"])
+            return end - int(time.time() * 1000)
+
+        before = left_ms()
+        self.app.send_signal(signal.SIGSTOP)
+        time.sleep(70)
+        self.app.send_signal(signal.SIGCONT)
+        self.session.wait_for_name("Welcome back!", role="dialog", timeout=30)
+        self.session.press("No, pause it", role="push button")
+        self.session.wait_until_gone("Welcome back!", role="dialog")
+        wait_for(lambda: self.stored_timer(block)["pausedTotalMs"] >= 70_000,
+                 what="the absence added to the paused time")
+        # The time left is what it was before the absence, give or take the test's own steps.
+        self.assertLess(abs(left_ms() - before), 15_000)
+        self.assertIsNone(self.app.poll(), self.session.output(self.app))
+
+
+if __name__ == "__main__":
+    unittest.main()

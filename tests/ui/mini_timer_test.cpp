@@ -1,0 +1,118 @@
+// The mini timer: what the panel shows in each phase with the numbers on and off, and its buttons
+// reaching the main window as timer commands.
+#include "qt_printers.h"
+#include "store_fixture.h"
+#include "ui/actions/action_failures.h"
+#include "ui/mini/mini_panel.h"
+#include "ui/mini/mini_timer_model.h"
+
+namespace gw::test {
+namespace {
+
+constexpr std::int64_t kStart = 1'700'000'000'000;
+const TimerConfig kConfig{5 * MINUTE_MS, 90 * MINUTE_MS, 15 * MINUTE_MS};
+
+struct PanelCase {
+    const char* name;
+    int plannedMinutes;
+    int pausedAtMinute; // 0: never paused
+    int atMinute;
+    bool showNumbers;
+    const char* phase;
+    const char* line;
+    bool paused;
+    const char* extendLabel;
+    const char* openCommand;
+};
+
+class MiniPanelTest : public ::testing::TestWithParam<PanelCase> {};
+
+TEST_P(MiniPanelTest, LineAndButtonsFollowThePhase) {
+    const PanelCase& c = GetParam();
+    TimerState timer = startTimer(kStart, c.plannedMinutes);
+    if (c.pausedAtMinute > 0)
+        timer = pauseTimer(timer, kStart + c.pausedAtMinute * MINUTE_MS);
+    const MiniTimerFeed feed{{"Thesis", "📚", "#2A9D8F"}, timer, kConfig, c.showNumbers};
+
+    const MiniPanel panel = miniPanelFor(feed, kStart + c.atMinute * MINUTE_MS, englishTexts());
+
+    EXPECT_TRUE(panel.running);
+    EXPECT_EQ(panel.title, "Thesis");
+    EXPECT_EQ(panel.phase, c.phase);
+    EXPECT_EQ(panel.line, c.line);
+    EXPECT_EQ(panel.paused, c.paused);
+    EXPECT_EQ(panel.extendLabel, c.extendLabel);
+    EXPECT_EQ(panel.openCommand, c.openCommand);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, MiniPanelTest,
+    ::testing::Values(
+        PanelCase{"RunningNumbers", 25, 0, 10, true, "focus", "15:00", false, "", "open"},
+        PanelCase{"RunningNoNumbers", 25, 0, 10, false, "focus", "", false, "", "open"},
+        PanelCase{"PausedNumbers", 25, 22, 24, true, "paused", "3:00", true, "", "open"},
+        PanelCase{"PausedNoNumbers", 25, 22, 24, false, "paused", "", true, "", "open"},
+        PanelCase{"WrapUpNumbers", 25, 0, 22, true, "wrapUp", "3:00", false, "+15 min", "open"},
+        PanelCase{"WrapUpNoNumbers", 25, 0, 22, false, "wrapUp", "", false, "+15 min", "open"},
+        PanelCase{"BellNumbers", 25, 0, 26, true, "bell", "Still flying?", false, "+15 min",
+                  "wrap"},
+        PanelCase{"BellNoNumbers", 25, 0, 26, false, "bell", "Still flying?", false, "+15 min",
+                  "wrap"},
+        PanelCase{"BellCapLeavesTen", 80, 0, 81, false, "bell", "Still flying?", false, "+10 min",
+                  "wrap"},
+        PanelCase{"BellAtTheCap", 90, 0, 91, true, "bell", "Still flying?", false, "", "wrap"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(MiniPanel, WithoutABlockOnlyTheIdleLineShows) {
+    const MiniPanel panel = miniPanelFor(std::nullopt, kStart, englishTexts());
+    EXPECT_FALSE(panel.running);
+    EXPECT_EQ(panel, MiniPanel{});
+}
+
+TEST(MiniPanel, DiscLabelCountsWholeMinutesLeftRoundedUp) {
+    const MiniTimerFeed feed{{"Thesis", "📚", "#2A9D8F"}, startTimer(kStart, 25), kConfig, true};
+    EXPECT_EQ(miniPanelFor(feed, kStart + 1000, englishTexts()).discLabel, "25 minutes left");
+    EXPECT_EQ(miniPanelFor(feed, kStart + 24 * MINUTE_MS + 1000, englishTexts()).discLabel,
+              "1 minute left");
+}
+
+class MiniTimerModelTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        store->init();
+        model = std::make_unique<MiniTimerModel>(failures, [this] { return clock; });
+        model->follow(store.get());
+    }
+    void TearDown() override {
+        model.reset();
+        StoreTest::TearDown();
+    }
+
+    ActionFailures failures;
+    std::unique_ptr<MiniTimerModel> model;
+};
+
+TEST_F(MiniTimerModelTest, FollowsTheStoredBlockAndSendsItsButtonsAsTimerCommands) {
+    EXPECT_FALSE(model->running());
+    store->startSession(60, false);
+    ASSERT_TRUE(model->running());
+    EXPECT_EQ(model->phase(), QStringLiteral("focus"));
+
+    store->togglePause();
+    EXPECT_TRUE(model->paused());
+
+    for (const char* command : {"toggle", "extend", "open", "wrap", "hide-mini"}) {
+        platform.broadcasts.clear();
+        model->send(QString::fromLatin1(command));
+        ASSERT_EQ(platform.broadcasts.size(), 1u) << command;
+        EXPECT_EQ(platform.broadcasts[0].first, "timer-command");
+        EXPECT_EQ(platform.broadcasts[0].second, command);
+    }
+
+    store->finishActive("skipped");
+    EXPECT_FALSE(model->running());
+}
+
+} // namespace
+} // namespace gw::test
