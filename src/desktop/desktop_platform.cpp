@@ -101,7 +101,11 @@ bool DesktopPlatform::isMiniTimerVisible() const {
 
 void DesktopPlatform::showCapture() {
     const QWindow* main = window("main");
-    mainHadFocus_ = main && main->isActive();
+    focusBeforeCapture_ = windows_.focusedWindow ? windows_.focusedWindow() : 0;
+    // The desktop's own answer first: Qt can still count the main window as active after
+    // another application took the keyboard without the window manager's help.
+    mainHadFocus_ = main && (focusBeforeCapture_ != 0 ? focusBeforeCapture_ == main->winId()
+                                                      : main->isActive());
     QWindow* capture = window("capture");
     if (!capture) {
         return;
@@ -116,10 +120,14 @@ void DesktopPlatform::showCapture() {
 }
 
 void DesktopPlatform::hideCapture() {
+    QWindow* main = window("main");
+    if (!mainHadFocus_ && focusBeforeCapture_ != 0 && windows_.focusWindow) {
+        // Another application had the keyboard: it gets it back, as the user left it. Before
+        // the hide, or the window manager hands the focus of the vanishing window elsewhere.
+        windows_.focusWindow(focusBeforeCapture_);
+    }
     hideSelf();
-    // Only macOS hides the application to give the focus back elsewhere; Linux leaves it to
-    // the window manager.
-    if (QWindow* main = window("main"); main && mainHadFocus_) {
+    if (main && mainHadFocus_) {
         main->requestActivate();
     }
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWindow>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +25,10 @@ struct PlatformWindows {
     // Shows a frameless window above the others (always on top, no taskbar button) and focuses it.
     std::function<void(QWindow*)> showFloating;
     std::function<void(QWindow*)> centre;
+    // Which window had the keyboard focus, in any application (0: cannot tell), and giving it
+    // back, so that closing the capture window returns the user to where they were typing.
+    std::function<std::uint32_t()> focusedWindow;
+    std::function<void(std::uint32_t)> focusWindow;
 };
 
 class DesktopPlatform : public Platform {
@@ -81,6 +86,7 @@ private:
     std::shared_ptr<Listeners> listeners_ = std::make_shared<Listeners>();
     // Whether the main window had the focus when the capture window was last shown.
     bool mainHadFocus_ = false;
+    std::uint32_t focusBeforeCapture_ = 0;
 };
 
 } // namespace gw

@@ -10,6 +10,7 @@
 #include "desktop/host_commands.h"
 #include "desktop/qt_audio_output.h"
 #include "desktop/tray.h"
+#include "desktop/x11_window_hints.h"
 #include "storage/repositories.h"
 
 #include <QLoggingCategory>
@@ -47,7 +48,7 @@ DesktopRuntime::DesktopRuntime(AppWindows& windows, Tray& tray, QObject* parent)
                         [&windows](QWindow* window) {
                             windows.showFloating(qobject_cast<QQuickWindow*>(window));
                         },
-                        &centreOnScreen});
+                        &centreOnScreen, &keyboardFocusWindow, &giveKeyboardFocus});
     wireHostEvents(windows, tray);
     ensureDesktopEntry();
     commands_->start();

@@ -60,4 +60,28 @@ void keepFloatingWindowOutOfTaskbar(QWindow* window) {
     xcb_flush(c);
 }
 
+std::uint32_t keyboardFocusWindow() {
+    xcb_connection_t* c = x11Connection();
+    if (!c)
+        return 0;
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    if (!reply)
+        return 0;
+    const xcb_window_t focus = reply->focus;
+    free(reply);
+    return focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT ? 0 : focus;
+}
+
+void giveKeyboardFocus(std::uint32_t window) {
+    xcb_connection_t* c = x11Connection();
+    if (!c || window == 0)
+        return;
+    // Checked, so that a window closed in the meantime costs one quiet error and not a warning
+    // in Qt's event loop.
+    const xcb_void_cookie_t cookie =
+        xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+    free(xcb_request_check(c, cookie));
+}
+
 } // namespace gw

@@ -42,7 +42,9 @@ struct DesktopPlatformTest : ::testing::Test {
                                        floated.push_back(w);
                                        w->show();
                                    },
-                                   [this](QWindow* w) { centred.push_back(w); }}) {}
+                                   [this](QWindow* w) { centred.push_back(w); },
+                                   [this] { return otherAppFocus; },
+                                   [this](std::uint32_t w) { focusedAgain.push_back(w); }}) {}
     ~DesktopPlatformTest() override {
         QDBusConnection::disconnectFromBus(QStringLiteral("gw-platform-no-bus"));
     }
@@ -54,6 +56,8 @@ struct DesktopPlatformTest : ::testing::Test {
     QWindow capture;
     std::vector<QWindow*> floated;
     std::vector<QWindow*> centred;
+    std::uint32_t otherAppFocus = 0;
+    std::vector<std::uint32_t> focusedAgain;
     DesktopPlatform platform;
 };
 
@@ -141,6 +145,21 @@ TEST_F(DesktopPlatformTest, MiniTimerAndCaptureWindows) {
     platform.hideCapture();
     EXPECT_FALSE(capture.isVisible());
     unsubscribe();
+}
+
+TEST_F(DesktopPlatformTest, ClosingTheCaptureGivesAnotherAppItsKeyboardBack) {
+    otherAppFocus = 0x2a00007;
+    platform.showCapture();
+    otherAppFocus = 0x1;
+    platform.hideCapture();
+    EXPECT_EQ(focusedAgain, std::vector<std::uint32_t>{0x2a00007});
+
+    // Nothing to give back when it could not be told who had it.
+    focusedAgain.clear();
+    otherAppFocus = 0;
+    platform.showCapture();
+    platform.hideCapture();
+    EXPECT_TRUE(focusedAgain.empty());
 }
 
 TEST_F(DesktopPlatformTest, MissingWindowsDoNothing) {

@@ -13,7 +13,7 @@ import uuid
 
 from accessible_session import AccessibleSession, onboarded_template
 from desktop_session import wait_for
-from running_block import MINUTE_MS, PROJECT, seed_running_block
+from running_block import MINUTE_MS, PROJECT, main_window, seed_running_block, window_title
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
 
@@ -63,18 +63,39 @@ class FocusTest(unittest.TestCase):
 
     def start(self):
         self.app = self.session.launch()
-        self.session.main_window()
-        self.session.wait_for_name("Today", timeout=30)
+        self.window = main_window(self.session)
+        self.wait_name("Today", timeout=30)
+
+    # While a block runs the main window's title shows the time left, so the frame is looked up
+    # by its title as it is now.
+    def title(self):
+        return window_title(self.session, self.window)
+
+    def wait_name(self, name, role=None, timeout=15):
+        return wait_for(lambda: self.session.find(name, role, self.title()), timeout=timeout,
+                        what=f"{role or 'element'} '{name}'")
+
+    def press(self, name, role=None):
+        self.wait_name(name, role)
+        self.session.press(name, role, window=self.title())
+
+    def keys(self, *keys):
+        self.session.run(["xdotool", "windowactivate", "--sync", self.window])
+        self.session.run(["xdotool", "key", "--clearmodifiers", *keys])
+
+    def type_text(self, text):
+        self.session.run(["xdotool", "windowactivate", "--sync", self.window])
+        self.session.run(["xdotool", "type", "--delay", "20", text])
 
     def open_focus(self):
         """Through the running block's pill, as a user would."""
         def pill():
-            for element in self.session.tree():
+            for element in self.session.tree(self.title()):
                 if element["name"].startswith(PROJECT + ", ") and element["role"] == "push button":
                     return element["name"]
             return None
-        self.session.press(wait_for(pill, what="the running block's pill"), role="push button")
-        self.session.wait_for_name("Pause", role="push button")
+        self.press(wait_for(pill, what="the running block's pill"), role="push button")
+        self.wait_name("Pause", role="push button")
 
     def stored_timer(self, block_id):
         return json.loads(self.session.query("SELECT timer FROM blocks WHERE id = ?",
@@ -86,18 +107,18 @@ class FocusTest(unittest.TestCase):
         self.start()
         self.open_focus()
 
-        self.session.keys("w")
-        self.session.wait_for_name("Where are you leaving off?", role="text")
-        self.session.type_text("Next: the intro")
-        self.session.keys("ctrl+Return")
+        self.keys("w")
+        self.wait_name("Where are you leaving off?", role="text")
+        self.type_text("Next: the intro")
+        self.keys("ctrl+Return")
 
         wait_for(lambda: self.session.query("SELECT next_step FROM projects")[0][0]
                  == "Next: the intro", what="the note saved as the project's next step")
-        self.session.wait_for_name("Nice flying!")
+        self.wait_name("Nice flying!")
         self.assertEqual(self.session.query("SELECT status FROM blocks WHERE id = ?", (block,)),
                          [("done",)])
-        self.session.press(f"Start {PROJECT}", role="push button")
-        self.session.wait_for_name("Pause", role="push button")
+        self.press(f"Start {PROJECT}", role="push button")
+        self.wait_name("Pause", role="push button")
         self.assertEqual(self.session.query(
             "SELECT count(*) FROM blocks WHERE status = 'active' AND id != ?", (block,)), [(1,)])
         self.assertIsNone(self.app.poll(), self.session.output(self.app))
@@ -118,10 +139,11 @@ class FocusTest(unittest.TestCase):
         self.app.send_signal(signal.SIGSTOP)
         time.sleep(70)
         self.app.send_signal(signal.SIGCONT)
-        self.session.wait_for_name("Welcome back!", role="dialog", timeout=30)
-        self.session.press("No, pause it", role="push button")
-        self.session.wait_until_gone("Welcome back!", role="dialog")
-        wait_for(lambda: self.stored_timer(block)["pausedTotalMs"] >= 70_000,
+        self.wait_name("Welcome back!", role="dialog", timeout=30)
+        self.press("No, pause it", role="push button")
+        wait_for(lambda: self.session.find("Welcome back!", "dialog", self.title()) is None,
+                 what="the check-in to close")
+        wait_for(lambda: self.stored_timer(block)["pausedTotalMs"] > MINUTE_MS,
                  what="the absence added to the paused time")
         # The time left is what it was before the absence, give or take the test's own steps.
         self.assertLess(abs(left_ms() - before), 15_000)

@@ -53,7 +53,7 @@ class ParkingTest(unittest.TestCase):
             what="the project's new task")
         self.assertEqual(self.session.query("SELECT status FROM parking_items"), [("moved",)])
         self.session.wait_until_gone(THOUGHT)
-        self.session.wait_for_name("Nothing parked")
+        self.assertIsNone(self.session.find("Move to project", role="push button"))
 
 
 if __name__ == "__main__":

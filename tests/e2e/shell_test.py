@@ -23,7 +23,8 @@ def tearDownModule():
 
 
 def is_current(session, name):
-    found = session.find(name)
+    # The navigation entry, not the screen's heading of the same name.
+    found = session.find(name, role="push button")
     return bool(found and "selected" in found["states"])
 
 
@@ -68,7 +69,7 @@ class ShellTest(unittest.TestCase):
         self.session.resize_main_window(700, 760)
         self.session.wait_until_gone("Organise")
         self.assertTrue(self.session.find("Capture a thought", role="push button"))
-        self.session.press("Parking lot")
+        self.session.press("Parking lot", role="push button")
         self.wait_current("Parking lot")
         self.session.resize_main_window(1000, 760)
         self.session.wait_for_name("Organise")

@@ -10,7 +10,7 @@ import unittest
 
 from accessible_session import CAPTURE, MINI, AccessibleSession, onboarded_template
 from desktop_session import wait_for
-from running_block import seed_running_block
+from running_block import main_window, seed_running_block
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
 CAPTURE_HOTKEY = "ctrl+shift+space"
@@ -140,21 +140,23 @@ class MiniTimerTest(SmallWindowsTest):
         wait_for(lambda: 'navigate "/focus?wrap=1"' in self.session.output(self.app)
                  or "navigate /focus?wrap=1" in self.session.output(self.app),
                  what="navigation to the wrap-up step")
-        main = self.session.main_window()
+        # Its title now names the block, so it is found by its size.
+        main = main_window(self.session)
         wait_for(lambda: self.active_window() == main, what="main window in front")
 
     def test_dragging_the_panel_moves_the_window(self):
         before = self.session.geometry(self.mini)
-        # The panel's edge beside the disc: a drag handle, unlike the text and the buttons.
+        # The panel's edge beside the disc: a drag handle, unlike the text and the buttons. The
+        # window starts at the bottom left, so the drag goes up and right.
         x, y = before["X"] + 6, before["Y"] + before["HEIGHT"] - 6
         self.session.run(["xdotool", "mousemove", str(x), str(y), "mousedown", "1"])
         for step in range(1, 11):
-            self.session.run(["xdotool", "mousemove", str(x + 20 * step), str(y + 12 * step)])
+            self.session.run(["xdotool", "mousemove", str(x + 20 * step), str(y - 12 * step)])
         self.session.run(["xdotool", "mouseup", "1"])
 
         def moved():
             g = self.session.geometry(self.mini)
-            return abs(g["X"] - before["X"] - 200) <= 4 and abs(g["Y"] - before["Y"] - 120) <= 4
+            return abs(g["X"] - before["X"] - 200) <= 4 and abs(g["Y"] - before["Y"] + 120) <= 4
         wait_for(moved, what="mini timer moved by the drag")
 
 

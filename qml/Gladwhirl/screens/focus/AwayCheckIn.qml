@@ -6,10 +6,16 @@ import Gladwhirl
 // store waits for the answer; every way out answers, and Escape or a click outside counts it.
 Dialog {
     id: dialog
-    open: Away.open
+    // The question's source: the Away model, or a stand-in in tests.
+    property var away: Away
+
+    open: away.open
     title: Texts.t("focus.awayTitle")
-    onCloseRequested: Away.resolve(true)
-    onOpenChanged: if (open) Qt.callLater(() => count.forceActiveFocus())
+    onCloseRequested: away.resolve(true)
+    // After the dialog has taken the focus into itself: the answer that counts the time.
+    onOpenChanged: if (open) focusCount.start()
+
+    Timer { id: focusCount; interval: 0; onTriggered: count.forceActiveFocus() }
 
     Column {
         width: parent.width
@@ -24,7 +30,7 @@ Dialog {
             }
             MutedText {
                 Layout.fillWidth: true
-                text: Away.body
+                text: dialog.away.body
             }
         }
         Flow {
@@ -35,14 +41,14 @@ Dialog {
                 id: dontCount
                 objectName: "awayDontCount"
                 text: Texts.t("focus.awayDontCount")
-                onClicked: Away.resolve(false)
+                onClicked: dialog.away.resolve(false)
             }
             Button {
                 id: count
                 objectName: "awayCount"
                 variant: "primary"
                 text: Texts.t("focus.awayCount")
-                onClicked: Away.resolve(true)
+                onClicked: dialog.away.resolve(true)
             }
         }
     }

@@ -59,7 +59,7 @@ Card {
                 } else if (event.key === Qt.Key_Escape) {
                     event.accepted = true
                     FocusModel.closeWrap()
-                    card.forceActiveFocus()
+                    field.focus = false
                 }
             }
         }

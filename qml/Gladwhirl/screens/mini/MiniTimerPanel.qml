@@ -69,6 +69,8 @@ Rectangle {
                     width: parent.width
                     text: MiniTimer.title
                     elide: Text.ElideRight
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     font.family: Theme.fontBody
                     font.pixelSize: Theme.smallSize
                     font.weight: Font.DemiBold
@@ -81,6 +83,8 @@ Rectangle {
                 Text {
                     visible: MiniTimer.line.length > 0
                     text: MiniTimer.line
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     font.family: Theme.fontBody
                     font.pixelSize: Theme.extraSmallSize
                     color: Theme.textMuted
@@ -113,6 +117,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         x: 0.75 * Theme.rem
         text: Texts.t("mini.idle")
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font.family: Theme.fontBody
         font.pixelSize: Theme.smallSize
         color: Theme.textMuted

@@ -4,6 +4,7 @@ import Gladwhirl
 // The Parking lot: park a thought by hand, and sort the open ones.
 PageLayout {
     id: screen
+    implicitHeight: contentHeight
 
     Component.onCompleted: ParkingLot.attach()
     Component.onDestruction: ParkingLot.detach()

@@ -37,6 +37,8 @@ Rectangle {
                 Layout.fillWidth: true
                 text: row.text
                 wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.family: Theme.fontBody
                 font.pixelSize: Theme.bodySize
                 font.weight: Font.DemiBold
