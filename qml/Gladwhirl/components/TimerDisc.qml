@@ -140,10 +140,19 @@ Item {
         }
     }
 
+    // The caller's content, each piece centred on the disc (placed rather than sized by
+    // childrenRect, which loops when the content's size follows the box it sits in).
     Item {
         id: centre
-        anchors.centerIn: parent
-        width: childrenRect.width
-        height: childrenRect.height
+        anchors.fill: parent
+        function centreAll() {
+            for (let i = 0; i < children.length; ++i) {
+                const piece = children[i]
+                piece.x = Qt.binding(() => (centre.width - piece.width) / 2)
+                piece.y = Qt.binding(() => (centre.height - piece.height) / 2)
+            }
+        }
+        onChildrenChanged: centreAll()
+        Component.onCompleted: centreAll()
     }
 }

@@ -32,7 +32,7 @@ Rectangle {
             ActiveBlockPill {
                 id: pill
                 compact: true
-                width: Math.min(implicitWidth, parent.width)
+                width: parent.width
                 anchors.verticalCenter: parent.verticalCenter
                 onOpenFocus: bar.go("/focus")
             }
