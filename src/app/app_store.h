@@ -131,7 +131,8 @@ public:
 
     // One-off tasks.
     void refreshTasks();
-    Task createTask(const NewTask& input);
+    // `captured`: saved from the capture window, which its event records.
+    Task createTask(const NewTask& input, bool captured = false);
     void updateTask(const std::string& id, const TaskChanges& changes);
     void setTaskDone(const std::string& id, bool done);
     void letGoTask(const std::string& id);

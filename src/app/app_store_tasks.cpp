@@ -28,13 +28,13 @@ void AppStore::refreshTasks() {
     act(Access::Read, [&] { reloadTasks(); });
 }
 
-Task AppStore::createTask(const NewTask& input) {
+Task AppStore::createTask(const NewTask& input, bool captured) {
     Task created;
     act(Access::Write, [&] {
         NewTask cleaned = input;
         cleaned.title = std::string(trimmed(input.title));
         created = repos().tasks.create(cleaned);
-        log().taskCreated(created);
+        log().taskCreated(created, captured);
         reloadTasks();
     });
     return created;

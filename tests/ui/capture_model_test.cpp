@@ -86,6 +86,9 @@ TEST_F(CaptureModelTest, AThoughtIsParkedWithItsProjectAndATaskIsForToday) {
     EXPECT_EQ(state().tasks[0].title, "buy stamps");
     EXPECT_EQ(state().tasks[0].urgency, "today");
     EXPECT_FALSE(state().tasks[0].projectId.has_value());
+    EXPECT_EQ(lastEvent().type, "task_created");
+    EXPECT_EQ(lastEvent().payload["captured"], true);
+    EXPECT_EQ(lastEvent().payload["due"], false);
     EXPECT_EQ(state().parkingOpen, 1);
 }
 

@@ -64,7 +64,7 @@ bool CaptureModel::save(const QString& text, const QString& projectId, bool asTa
             NewTask task;
             task.title = text.toStdString();
             task.urgency = "today";
-            appStore.createTask(task);
+            appStore.createTask(task, true);
             return;
         }
         appStore.capture(text.toStdString(), projectId.isEmpty()
