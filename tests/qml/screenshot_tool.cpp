@@ -18,6 +18,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(GladwhirlPlugin)
@@ -137,17 +138,23 @@ QQuickWindow* loadWindow(QQmlApplicationEngine& engine, const char* file) {
 
 } // namespace
 
+// A scene's store, seeded and drawn in `theme`, with the screens on its clock.
+void openScene(gw::SceneStore& store, const std::function<void(gw::SceneStore&)>& seed,
+               gw::UiBridges& bridges, std::int64_t& sceneClock, const QString& theme) {
+    if (seed)
+        seed(store);
+    // Reduced motion: the figures are drawn at rest, not caught mid-animation.
+    store.store().updateSettings({{"theme", theme.toStdString()}, {"motion", "reduced"}});
+    sceneClock = store.clock;
+    bridges.follow(&store.store());
+}
+
 // Each scene on a store of its own, seeded, at its location and size.
 void shootScenes(QQuickWindow& main, gw::UiBridges& bridges, gw::StartupStandIn& startup,
                  std::int64_t& sceneClock, Shooter& shooter, const QString& theme) {
     for (const gw::Scene& scene : gw::allScenes()) {
         gw::SceneStore store;
-        if (scene.seed)
-            scene.seed(store);
-        // Reduced motion: the figures are drawn at rest, not caught mid-animation.
-        store.store().updateSettings({{"theme", theme.toStdString()}, {"motion", "reduced"}});
-        sceneClock = store.clock;
-        bridges.follow(&store.store());
+        openScene(store, scene.seed, bridges, sceneClock, theme);
         startup.set(QStringLiteral("ready"));
         bridges.router.navigate(scene.location);
         main.resize(scene.size);
@@ -173,11 +180,7 @@ void shootSmallWindows(QQuickWindow& mini, QQuickWindow& capture, gw::UiBridges&
                        std::int64_t& sceneClock, Shooter& shooter, const QString& theme) {
     for (const gw::WindowScene& scene : gw::smallWindowScenes()) {
         gw::SceneStore store;
-        if (scene.seed)
-            scene.seed(store);
-        store.store().updateSettings({{"theme", theme.toStdString()}, {"motion", "reduced"}});
-        sceneClock = store.clock;
-        bridges.follow(&store.store());
+        openScene(store, scene.seed, bridges, sceneClock, theme);
         const bool isMini = scene.window == QLatin1String("mini");
         QQuickWindow& window = isMini ? mini : capture;
         const QSize size = isMini ? kMiniSize : kCaptureSize;
