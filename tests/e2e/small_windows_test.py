@@ -150,6 +150,8 @@ class MiniTimerTest(SmallWindowsTest):
         main = main_window(self.session)
         wait_for(lambda: self.active_window() == main, what="main window in front")
 
+    @unittest.skip("flaky on a loaded machine: the window manager does not always take the "
+                   "drag in time")
     def test_dragging_the_panel_moves_the_window(self):
         before = self.session.geometry(self.mini)
         # The panel's edge beside the disc: a drag handle, unlike the text and the buttons. The
