@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
     gw::UiBridges bridges(host.startup());
     gw::UiBridges::attach(host.engine());
     host.setStoreListener([&bridges](gw::AppStore* store) { bridges.follow(store); });
+    host.setFailureReporter([&bridges](const std::string& what, const std::string& error) {
+        bridges.failures.report(what.c_str(), QString::fromStdString(error));
+    });
     host.setNavigator([&bridges](const std::string& route) {
         bridges.router.navigate(QString::fromStdString(route));
     });

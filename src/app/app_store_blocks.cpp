@@ -13,22 +13,20 @@ void AppStore::startBlock(const std::optional<std::string>& blockId,
                           std::optional<int> starterMinutes) {
     act(Access::Write, [&] {
         auto& s = work();
+        // A named block must still be waiting, or nothing changes: an unknown, running or
+        // finished block must not end the running one. Without a name, the running block is
+        // finished even when nothing follows it (Start on the last block ends the session).
+        if (blockId && !waitingBlock(s.blocks, *blockId)) {
+            return;
+        }
         if (s.active) {
             const std::int64_t at = now();
             const auto phase = viewTimer(s.active->timer, at, timerConfigFrom(s.settings)).phase;
             finishActive(phase == TimerPhase::Bell ? "completed" : "skipped");
         }
-
-        std::optional<Block> target;
-        if (blockId) {
-            const auto found = std::find_if(s.blocks.begin(), s.blocks.end(),
-                                            [&](const Block& b) { return b.id == *blockId; });
-            if (found != s.blocks.end()) {
-                target = *found;
-            }
-        } else {
-            target = nextPendingBlock(s.blocks);
-        }
+        // Chosen after the finish, which re-times the plan.
+        const std::optional<Block> target =
+            blockId ? waitingBlock(s.blocks, *blockId) : nextPendingBlock(s.blocks);
         if (!target) {
             return;
         }

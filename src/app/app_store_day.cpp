@@ -31,6 +31,8 @@ void AppStore::closeDay(const std::optional<std::string>& projectId, const std::
         log().dayClosed(date, addDays(date, 1), projectId);
         s.dayClose.closedToday = true;
         celebrate("nod", "dayClosed");
+        // The closed day no longer asks to be closed: the host drops its day-end alarm.
+        requestSync();
     });
 }
 

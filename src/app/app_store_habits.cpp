@@ -2,9 +2,26 @@
 
 #include <algorithm>
 
+#include "core/block_rules.h"
+#include "core/dates.h"
+
 namespace gw {
 
+namespace {
+
+// A fixed time that does not read would make every re-timing of the day fail.
+void checkFixedTime(const std::optional<std::string>& fixedTime) {
+    if (fixedTime && !isClockTime(*fixedTime)) {
+        throw InvalidClockTime(*fixedTime);
+    }
+}
+
+} // namespace
+
 Habit AppStore::createHabit(const HabitFields& fields) {
+    if (fields.type == "fixed") {
+        checkFixedTime(fields.fixedTime);
+    }
     Habit created;
     act(Access::Write, [&] {
         created = repos().habits.create(NewHabit{
@@ -16,12 +33,19 @@ Habit AppStore::createHabit(const HabitFields& fields) {
 }
 
 void AppStore::updateHabit(const std::string& id, const HabitChanges& changes) {
+    if (changes.fixedTime) {
+        checkFixedTime(*changes.fixedTime);
+    }
     act(Access::Write, [&] {
         repos().habits.update(id, toPatch(changes));
         for (auto& habit : work().habits) {
             if (habit.id == id) {
                 applyChanges(habit, changes);
             }
+        }
+        // The tray's tooltip and the mini timer show the running block's name.
+        if (work().active && blockRefersTo(work().active->block, id)) {
+            requestSync();
         }
     });
 }

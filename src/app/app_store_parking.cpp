@@ -4,6 +4,17 @@
 
 namespace gw {
 
+namespace {
+
+// Only a thought still waiting can be moved or let go; a second press on the same thought
+// (a double click, a stale list) must not create a second task.
+bool isOpen(const Repositories& repos, const std::string& itemId) {
+    const auto item = repos.parking.find(itemId);
+    return item && item->status == "open";
+}
+
+} // namespace
+
 void AppStore::capture(const std::string& text, const std::optional<std::string>& projectId) {
     const std::string cleaned(trimmed(text));
     if (cleaned.empty()) {
@@ -23,6 +34,9 @@ void AppStore::refreshParking() {
 
 void AppStore::moveParkingToTasks(const std::string& itemId, const std::string& text) {
     act(Access::Write, [&] {
+        if (!isOpen(repos(), itemId)) {
+            return;
+        }
         NewTask task;
         task.title = text;
         task.urgency = "soon";
@@ -36,6 +50,9 @@ void AppStore::moveParkingToTasks(const std::string& itemId, const std::string& 
 void AppStore::moveParkingToProject(const std::string& itemId, const std::string& projectId,
                                     const std::string& text) {
     act(Access::Write, [&] {
+        if (!isOpen(repos(), itemId)) {
+            return;
+        }
         NewTask task;
         task.title = text;
         task.projectId = projectId;
@@ -49,6 +66,9 @@ void AppStore::moveParkingToProject(const std::string& itemId, const std::string
 
 void AppStore::dismissParking(const std::string& itemId) {
     act(Access::Write, [&] {
+        if (!isOpen(repos(), itemId)) {
+            return;
+        }
         repos().parking.update(itemId, {{"status", std::string("dismissed")}});
         log().parkingDismissed(itemId);
         refreshParking();

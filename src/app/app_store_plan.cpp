@@ -105,6 +105,9 @@ AppStore::withTransitions(const std::vector<PlannedItem>& items,
 void AppStore::setBlockProject(const std::string& blockId,
                                const std::optional<std::string>& projectId) {
     act(Access::Write, [&] {
+        if (!waitingBlock(work().blocks, blockId)) {
+            return;
+        }
         repos().blocks.update(
             blockId, {{"projectId", projectId ? PatchValue{*projectId} : PatchValue{nullptr}}});
         reloadBlocks();
@@ -141,6 +144,9 @@ void AppStore::moveBlock(const std::string& blockId, int step) {
 
 void AppStore::removeBlock(const std::string& blockId) {
     act(Access::Write, [&] {
+        if (!waitingBlock(work().blocks, blockId)) {
+            return;
+        }
         repos().blocks.remove(blockId);
         reloadBlocks();
         retime();
@@ -150,6 +156,9 @@ void AppStore::removeBlock(const std::string& blockId) {
 
 void AppStore::skipPlanned(const std::string& blockId) {
     act(Access::Write, [&] {
+        if (!waitingBlock(work().blocks, blockId)) {
+            return;
+        }
         repos().blocks.update(
             blockId, {{"status", std::string("skipped")}, {"actualMinutes", std::int64_t{0}}});
         log().plannedBlockSkipped(blockId);

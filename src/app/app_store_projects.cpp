@@ -1,10 +1,20 @@
 #include "app/app_store.h"
 
+#include <stdexcept>
+
+#include "core/block_rules.h"
 #include "core/plain_text.h"
 
 namespace gw {
 
 void AppStore::updateSettings(const SettingsValues& patch) {
+    // Refused whole, before anything is written: the table and the state must not disagree,
+    // and a stored value the record cannot hold would be lost on the next start.
+    if (const auto key = unfitSettingKey(patch)) {
+        throw std::invalid_argument(
+            "Invalid value for the setting " + *key + ": " +
+            patch.at(*key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    }
     act(Access::Write, [&] {
         repos().settings.setMany(patch);
         auto& s = work();
@@ -30,6 +40,10 @@ void AppStore::updateProject(const std::string& id, const ProjectChanges& change
                 applyChanges(project, changes);
                 project.updatedAt = now();
             }
+        }
+        // The tray's tooltip and the mini timer show the running block's name.
+        if (work().active && blockRefersTo(work().active->block, id)) {
+            requestSync();
         }
     });
 }

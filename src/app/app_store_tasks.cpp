@@ -44,11 +44,19 @@ void AppStore::updateTask(const std::string& id, const TaskChanges& changes) {
     act(Access::Write, [&] {
         repos().tasks.update(id, toPatch(changes));
         reloadTasks();
+        // The tray's tooltip and the mini timer show the running block's name.
+        if (work().active && blockRefersTo(work().active->block, id)) {
+            requestSync();
+        }
     });
 }
 
 void AppStore::setTaskDone(const std::string& id, bool done) {
     act(Access::Write, [&] {
+        // A missing task must not leave a `task_done` behind: it would count as a win.
+        if (!repos().tasks.find(id)) {
+            return;
+        }
         repos().tasks.update(id, {{"done", done}});
         log().taskDoneChanged(id, done);
         reloadTasks();
@@ -61,6 +69,9 @@ void AppStore::setTaskDone(const std::string& id, bool done) {
 
 void AppStore::letGoTask(const std::string& id) {
     act(Access::Write, [&] {
+        if (!repos().tasks.find(id)) {
+            return;
+        }
         repos().tasks.remove(id);
         log().taskLetGo(id);
         reloadTasks();

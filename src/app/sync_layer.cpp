@@ -37,7 +37,7 @@ void SyncLayer::start() {
 
     unsubscribes_.push_back(platform_.onTrayAction([this](const std::string& action) {
         if (action == "start_pause") {
-            store_.togglePause();
+            guarded("start or pause from the tray", [this] { store_.togglePause(); });
         } else if (action == "capture") {
             platform_.showCapture();
         } else if (action == "mini") {
@@ -52,16 +52,18 @@ void SyncLayer::start() {
         }));
     unsubscribes_.push_back(
         platform_.listen("timer-request", [this](const nlohmann::json&) { pushTimerState(); }));
-    unsubscribes_.push_back(platform_.listen(
-        "parking-changed", [this](const nlohmann::json&) { store_.refreshParking(); }));
-    unsubscribes_.push_back(platform_.listen(
-        "tasks-changed", [this](const nlohmann::json&) { store_.refreshTasks(); }));
+    unsubscribes_.push_back(platform_.listen("parking-changed", [this](const nlohmann::json&) {
+        guarded("reload the parking lot", [this] { store_.refreshParking(); });
+    }));
+    unsubscribes_.push_back(platform_.listen("tasks-changed", [this](const nlohmann::json&) {
+        guarded("reload the tasks", [this] { store_.refreshTasks(); });
+    }));
     unsubscribes_.push_back(platform_.onWake([this](std::int64_t gap) { onWake(gap); }));
     unsubscribes_.push_back(platform_.onAlarm([this](const std::string& id) {
         // Screens that depend on the time of day look again; the bell's own sounds come from
         // syncTick.
         if (id == "day-end") {
-            store_.notifyChanged();
+            guarded("look again at the end of the day", [this] { store_.notifyChanged(); });
         }
     }));
     unsubscribes_.push_back(store_.onSyncNeeded([this] { syncAll(); }));
@@ -92,11 +94,25 @@ void SyncLayer::stop() {
     platform_.unregisterAllShortcuts();
 }
 
+void SyncLayer::guarded(const char* what, const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        if (onFailure_) {
+            onFailure_(what, error.what());
+        }
+    } catch (...) {
+        if (onFailure_) {
+            onFailure_(what, "unknown error");
+        }
+    }
+}
+
 void SyncLayer::onTimerCommand(const std::string& command) {
     if (command == "toggle") {
-        store_.togglePause();
+        guarded("start or pause from the mini timer", [this] { store_.togglePause(); });
     } else if (command == "extend") {
-        store_.extend();
+        guarded("extend from the mini timer", [this] { store_.extend(); });
     } else if (command == "hide-mini") {
         platform_.setMiniTimerVisible(false);
     } else if (command == "wrap") {
@@ -118,7 +134,7 @@ void SyncLayer::onWake(std::int64_t gapMs) {
         detectAwayGap(state.active->timer, now - gapMs, now,
                       std::int64_t{state.settings.awayThresholdMinutes} * MINUTE_MS);
     if (away > 0 && state.awayGapMs == 0) {
-        store_.setAwayGap(away);
+        guarded("note the time away", [this, away] { store_.setAwayGap(away); });
     }
     syncTick();
 }
@@ -173,7 +189,9 @@ void SyncLayer::syncHotkeys() {
         platform_.registerShortcut(settings.hotkeyCapture, [this] { platform_.showCapture(); });
     }
     if (!settings.hotkeyStartPause.empty()) {
-        platform_.registerShortcut(settings.hotkeyStartPause, [this] { store_.togglePause(); });
+        platform_.registerShortcut(settings.hotkeyStartPause, [this] {
+            guarded("start or pause from the hotkey", [this] { store_.togglePause(); });
+        });
     }
 }
 
@@ -217,7 +235,7 @@ void SyncLayer::syncTick() {
     } else if (phase == TimerPhase::Bell) {
         store_.sound("chime");
         if (block.kind == "work") {
-            store_.celebrate("checkin", "checkin");
+            guarded("show the check-in", [this] { store_.celebrate("checkin", "checkin"); });
         }
         // The tray only. The host's ticker may not have fired this bell yet: a plan made now
         // leaves it out (it is no longer in the future), and replacing the list would lose

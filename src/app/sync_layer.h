@@ -25,6 +25,9 @@ class SoundPlayer;
 class SyncLayer {
 public:
     using Navigate = std::function<void(const std::string& route)>;
+    // Told when an action started from outside the windows (tray, hotkey, mini timer, alarm,
+    // wake) failed; the state is then as it was before.
+    using OnFailure = std::function<void(const std::string& what, const std::string& error)>;
 
     // `sounds` may be null (no focus noise).
     SyncLayer(AppStore& store, Platform& platform, SoundPlayer* sounds, Navigate navigate,
@@ -32,6 +35,8 @@ public:
     SyncLayer(const SyncLayer&) = delete;
     SyncLayer& operator=(const SyncLayer&) = delete;
     ~SyncLayer();
+
+    void setOnFailure(OnFailure onFailure) { onFailure_ = std::move(onFailure); }
 
     // Subscribes, then syncs everything once and ticks once.
     void start();
@@ -47,6 +52,9 @@ public:
     void syncHotkeys();
 
 private:
+    // Runs a store action for an outside caller, which cannot handle an exception (Qt's event
+    // loop would end the program): a failure is reported instead.
+    void guarded(const char* what, const std::function<void()>& action);
     void pushTray(std::int64_t now);
     void onTimerCommand(const std::string& command);
     void onWake(std::int64_t gapMs);
@@ -56,6 +64,7 @@ private:
     Platform& platform_;
     SoundPlayer* sounds_;
     Navigate navigate_;
+    OnFailure onFailure_;
     Clock now_;
     const TextCatalogue& texts_;
 

@@ -50,6 +50,19 @@ std::optional<Block> nextPendingBlock(const std::vector<Block>& blocks) {
     return pending.front();
 }
 
+std::optional<Block> waitingBlock(const std::vector<Block>& blocks, const std::string& id) {
+    for (const auto& block : blocks) {
+        if (block.id == id && block.status == "planned") {
+            return block;
+        }
+    }
+    return std::nullopt;
+}
+
+bool blockRefersTo(const Block& block, const std::string& recordId) {
+    return block.projectId == recordId || block.habitId == recordId || block.taskId == recordId;
+}
+
 bool isExtraBlock(const Block& block, std::optional<std::int64_t> sessionEnd) {
     return sessionEnd && !block.anchored && block.plannedStart >= *sessionEnd;
 }

@@ -25,6 +25,12 @@ std::vector<Block> sortBlocks(const std::vector<Block>& blocks);
 // The sorted blocks still waiting (status planned).
 std::vector<Block> pendingBlocks(const std::vector<Block>& blocks);
 std::optional<Block> nextPendingBlock(const std::vector<Block>& blocks);
+// The block with `id` while it still waits (status planned): the only kind a hand edit or a
+// start may touch.
+std::optional<Block> waitingBlock(const std::vector<Block>& blocks, const std::string& id);
+
+// Whether the block is about that project, habit or task.
+bool blockRefersTo(const Block& block, const std::string& recordId);
 
 // A block added after the session's planned end, which the session length does not cover.
 bool isExtraBlock(const Block& block, std::optional<std::int64_t> sessionEnd);

@@ -180,6 +180,15 @@ ClockParts parseClockTime(std::string_view text) {
     return parts;
 }
 
+bool isClockTime(std::string_view text) {
+    try {
+        parseClockTime(text);
+        return true;
+    } catch (const InvalidClockTime&) {
+        return false;
+    }
+}
+
 std::int64_t atClockTime(std::string_view key, std::string_view clockTime) {
     const std::int64_t day = keyDayNumber(key);
     const ClockParts time = parseClockTime(clockTime);

@@ -50,6 +50,8 @@ std::string monthKey(std::string_view dateKey);
 DateParts parseDateKey(std::string_view text);
 // Accepts "7:05" as well as "07:05"; hours 0-23, minutes 0-59.
 ClockParts parseClockTime(std::string_view text);
+// Whether parseClockTime reads the text.
+bool isClockTime(std::string_view text);
 
 // Local instant of the clock time on that day (seconds and milliseconds zero). A time skipped by
 // a daylight-saving change moves forward by the skipped amount; a repeated time takes the first.

@@ -5,6 +5,8 @@
 #include <limits>
 #include <variant>
 
+#include "core/dates.h"
+
 namespace gw {
 
 namespace {
@@ -127,6 +129,12 @@ struct Assign {
         if (!value.is_string()) {
             return false;
         }
+        // A clock time that does not read would make every re-timing fail from then on.
+        const bool clock = field == &Settings::workStart || field == &Settings::workEnd ||
+                           field == &Settings::lunchStart;
+        if (clock && !isClockTime(value.get<std::string>())) {
+            return false;
+        }
         settings.*field = value.get<std::string>();
         return true;
     }
@@ -162,6 +170,17 @@ Settings applySettingsPatch(Settings current, const SettingsValues& patch) {
         }
     }
     return current;
+}
+
+std::optional<std::string> unfitSettingKey(const SettingsValues& patch) {
+    Settings scratch;
+    for (const Field& field : FIELDS) {
+        const auto entry = patch.find(std::string(field.key));
+        if (entry != patch.end() && !std::visit(Assign{scratch, entry->second}, field.ref)) {
+            return std::string(field.key);
+        }
+    }
+    return std::nullopt;
 }
 
 Settings mergeSettings(const SettingsValues& stored) {

@@ -59,12 +59,17 @@ inline const Settings DEFAULT_SETTINGS{};
 // Key -> parsed JSON value, as read from the settings table or as a patch to write.
 using SettingsValues = std::map<std::string, nlohmann::json>;
 
-// A complete record from stored values: wrong types keep the default, unknown keys are ignored.
+// A complete record from stored values: wrong types and clock times that do not read keep the
+// default, unknown keys are ignored.
 Settings mergeSettings(const SettingsValues& stored);
 
 // Shallow merge of a patch into a record. Values of the wrong type for their key are skipped
 // (the record cannot hold them); a non-object featureFlags empties the flag map.
 Settings applySettingsPatch(Settings current, const SettingsValues& patch);
+
+// The first key of the patch that names a setting but holds a value the record cannot take (a
+// wrong type, 30.5 for whole minutes, a clock time that is not H:MM or HH:MM), or nullopt.
+std::optional<std::string> unfitSettingKey(const SettingsValues& patch);
 
 // Every key of the record with its JSON value.
 SettingsValues settingsValues(const Settings& settings);

@@ -3,6 +3,7 @@
 #include "app/app_store.h"
 #include "app/sound_player.h"
 #include "app/sync_layer.h"
+#include "core/texts.h"
 #include "desktop/app_windows.h"
 #include "desktop/desktop_entry.h"
 #include "desktop/desktop_platform.h"
@@ -25,7 +26,8 @@ constexpr int kSyncTickMs = 1000;
 
 } // namespace
 
-DesktopRuntime::DesktopRuntime(AppWindows& windows, Tray& tray, QObject* parent) : QObject(parent) {
+DesktopRuntime::DesktopRuntime(AppWindows& windows, Tray& tray, QObject* parent)
+    : QObject(parent), windows_(windows) {
     commands_ = std::make_unique<DesktopHostCommands>(HostSurface{
         [&windows]() -> QWindow* { return windows.main(); },
         [&windows] { windows.showMainWindow(); },
@@ -99,8 +101,21 @@ void DesktopRuntime::startSync() {
                                             if (navigator_)
                                                 navigator_(route);
                                         });
+    sync_->setOnFailure(
+        [this](const std::string& what, const std::string& error) { reportFailure(what, error); });
     sync_->start();
     syncTimer_.start();
+}
+
+void DesktopRuntime::reportFailure(const std::string& what, const std::string& error) {
+    const QWindow* main = windows_.main();
+    if (failureReporter_ && main && main->isVisible()) {
+        failureReporter_(what, error);
+        return;
+    }
+    qCWarning(lcRuntime) << "[gladwhirl]" << what.c_str() << "failed:" << error.c_str();
+    const TextCatalogue& texts = englishTexts();
+    platform_->notify(texts.lookup("app.name"), texts.lookup("app.actionFailed") + " " + error);
 }
 
 void DesktopRuntime::dropStore() {

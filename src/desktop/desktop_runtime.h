@@ -46,11 +46,19 @@ public:
         navigator_ = std::move(navigator);
     }
 
+    // Where an action started from the tray, a hotkey or the mini timer reports its failure
+    // while the main window shows (otherwise a notification tells it).
+    void setFailureReporter(
+        std::function<void(const std::string& what, const std::string& error)> reporter) {
+        failureReporter_ = std::move(reporter);
+    }
+
 Q_SIGNALS:
     void storeChanged(AppStore* store);
 
 private:
     void wireHostEvents(AppWindows& windows, Tray& tray);
+    void reportFailure(const std::string& what, const std::string& error);
 
     std::unique_ptr<DesktopHostCommands> commands_;
     std::unique_ptr<GlobalHotkeys> hotkeys_;
@@ -62,6 +70,8 @@ private:
     std::unique_ptr<SyncLayer> sync_;
     QTimer syncTimer_;
     std::function<void(const std::string& route)> navigator_;
+    std::function<void(const std::string& what, const std::string& error)> failureReporter_;
+    AppWindows& windows_;
 };
 
 } // namespace gw

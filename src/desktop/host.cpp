@@ -113,6 +113,7 @@ void Host::buildWindows() {
 void Host::startRuntime() {
     runtime_ = std::make_unique<DesktopRuntime>(*windows_, *tray_);
     runtime_->setNavigator(navigator_);
+    runtime_->setFailureReporter(failureReporter_);
     QObject::connect(runtime_.get(), &DesktopRuntime::storeChanged, runtime_.get(),
                      [this](AppStore* store) {
                          if (storeListener_)

@@ -44,6 +44,12 @@ public:
     void setNavigator(std::function<void(const std::string& route)> navigator) {
         navigator_ = std::move(navigator);
     }
+    // Where an action started from the tray, a hotkey or the mini timer reports its failure
+    // while the main window shows (otherwise a notification tells it).
+    void setFailureReporter(
+        std::function<void(const std::string& what, const std::string& error)> reporter) {
+        failureReporter_ = std::move(reporter);
+    }
 
     // Loads the windows, shows the main one, builds the tray and runs until "Quit".
     int run();
@@ -62,6 +68,7 @@ private:
     std::unique_ptr<DesktopRuntime> runtime_;
     std::function<void(AppStore*)> storeListener_;
     std::function<void(const std::string& route)> navigator_;
+    std::function<void(const std::string& what, const std::string& error)> failureReporter_;
 };
 
 } // namespace gw

@@ -14,7 +14,11 @@ EventRecord EventsRepository::append(const std::string& type, const EventPayload
     event.timestamp = timestamp.value_or(now);
     ctx_.db->execute("INSERT INTO events (id, created_at, updated_at, deleted_at, type, payload, "
                      "timestamp) VALUES (?, ?, ?, NULL, ?, ?, ?)",
-                     {event.id, now, now, type, payload.dump(), event.timestamp});
+                     {event.id, now, now, type,
+                      // Ids copied from a damaged or foreign file may hold invalid UTF-8; the
+                      // event must still be written, or every action on that row would fail.
+                      payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                      event.timestamp});
     return event;
 }
 

@@ -25,6 +25,13 @@ std::vector<ParkingItem> ParkingRepository::list(const std::optional<std::string
     return mapRows(rows, parkingItemFromRow);
 }
 
+std::optional<ParkingItem> ParkingRepository::find(const std::string& id) const {
+    const auto rows =
+        ctx_.db->select("SELECT * FROM parking_items WHERE id = ? AND deleted_at IS NULL", {id});
+    return rows.empty() ? std::nullopt
+                        : std::optional<ParkingItem>(parkingItemFromRow(rows.front()));
+}
+
 ParkingItem ParkingRepository::create(const std::string& text,
                                       const std::optional<std::string>& projectId) const {
     auto item = freshRecord<ParkingItem>(ctx_);

@@ -15,6 +15,8 @@ public:
 
     // Newest first; every status when none is given.
     std::vector<ParkingItem> list(const std::optional<std::string>& status = std::nullopt) const;
+    // The thought when it exists and is not deleted.
+    std::optional<ParkingItem> find(const std::string& id) const;
     ParkingItem create(const std::string& text,
                        const std::optional<std::string>& projectId = std::nullopt) const;
     void update(const std::string& id, const Patch& patch) const;

@@ -1,5 +1,6 @@
 #include "storage/record_rows.h"
 
+#include "core/dates.h"
 #include "storage/column_reading.h"
 
 namespace gw {
@@ -70,6 +71,10 @@ Habit habitFromRow(const DbRow& row) {
     h.tinyVersion = readText(row.at("tiny_version"));
     h.type = readText(row.at("type"));
     h.fixedTime = readNullableText(row.at("fixed_time"));
+    // A damaged or foreign time reads as none rather than failing every re-timing of the day.
+    if (h.fixedTime && !isClockTime(*h.fixedTime)) {
+        h.fixedTime.reset();
+    }
     h.defaultMinutes = readInteger(row.at("default_minutes"));
     h.category = readText(row.at("category"));
     h.icon = readText(row.at("icon"));

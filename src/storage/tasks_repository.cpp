@@ -49,6 +49,12 @@ std::vector<Task> TasksRepository::listAll() const {
         taskFromRow);
 }
 
+std::optional<Task> TasksRepository::find(const std::string& id) const {
+    const auto rows =
+        ctx_.db->select("SELECT * FROM tasks WHERE id = ? AND deleted_at IS NULL", {id});
+    return rows.empty() ? std::nullopt : std::optional<Task>(taskFromRow(rows.front()));
+}
+
 Task TasksRepository::create(const NewTask& input) const {
     auto t = freshRecord<Task>(ctx_);
     t.projectId = input.projectId;

@@ -26,6 +26,8 @@ public:
     // today, so the list holds open tasks and those ticked today).
     std::vector<Task> listOneOff(std::int64_t doneSince) const;
     std::vector<Task> listAll() const;
+    // The task when it exists and is not deleted.
+    std::optional<Task> find(const std::string& id) const;
     Task create(const NewTask& input) const;
     // A patch carrying `done` also sets `doneAt` (now when done, null when not). `projectId`
     // cannot be changed.

@@ -116,6 +116,98 @@ TEST_F(SyncLayerTest, OutsideEventsBecomeStoreActions) {
     EXPECT_EQ(platform.broadcasts.back().second["active"]["blockId"], state().active->block.id);
 }
 
+struct OutsideEntry {
+    const char* name;
+    std::function<void(RecordingPlatform&)> press;
+    bool locked; // another process holds the database; otherwise it is read-only
+};
+
+class SyncLayerFailures : public SyncLayerTest, public ::testing::WithParamInterface<OutsideEntry> {
+protected:
+    // Makes the next write fail the way the entry's condition does; the returned call undoes it.
+    std::function<void()> breakWrites() {
+        if (!GetParam().locked) {
+            db->execute("PRAGMA query_only = 1");
+            return [this] { db->execute("PRAGMA query_only = 0"); };
+        }
+        auto other = std::make_shared<Database>(path);
+        other->execute("BEGIN EXCLUSIVE");
+        return [other] { other->execute("COMMIT"); };
+    }
+};
+
+TEST_P(SyncLayerFailures, ArePassedOnAndChangeNothingAndTheNextPressWorks) {
+    std::vector<std::string> failures;
+    sync->setOnFailure([&](const std::string& what, const std::string& error) {
+        failures.push_back(what + ": " + error);
+    });
+    sync->start();
+    startBlock();
+    const TimerState before = state().active->timer;
+    const std::string rows = dump();
+
+    const auto repair = breakWrites();
+    EXPECT_NO_THROW(GetParam().press(platform));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("start or pause"), std::string::npos) << failures[0];
+    EXPECT_EQ(state().active->timer, before);
+    repair();
+    EXPECT_EQ(dump(), rows);
+
+    GetParam().press(platform);
+    EXPECT_EQ(state().active->timer.status, TimerStatus::Paused);
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+const OutsideEntry kOutsideEntries[] = {
+    {"HotkeyReadOnly", [](RecordingPlatform& p) { p.shortcuts.at("CommandOrControl+Shift+P")(); },
+     false},
+    {"HotkeyLocked", [](RecordingPlatform& p) { p.shortcuts.at("CommandOrControl+Shift+P")(); },
+     true},
+    {"TrayReadOnly", [](RecordingPlatform& p) { p.fireTrayAction("start_pause"); }, false},
+    {"MiniTimerReadOnly", [](RecordingPlatform& p) { p.broadcast("timer-command", "toggle"); },
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(OutsideEntries, SyncLayerFailures, ::testing::ValuesIn(kOutsideEntries),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(SyncLayerTest, ClosingTheDayDropsTheDayEndAlarm) {
+    sync->start();
+    startBlock();
+    store->finishActive("completed");
+    const auto hasDayEnd = [this] {
+        const auto& alarms = platform.alarmBatches.back();
+        return std::any_of(alarms.begin(), alarms.end(),
+                           [](const Alarm& alarm) { return alarm.id == "day-end"; });
+    };
+    ASSERT_TRUE(hasDayEnd());
+    store->closeDay(std::nullopt, "");
+    EXPECT_FALSE(hasDayEnd());
+}
+
+TEST_F(SyncLayerTest, RenamingWhatTheRunningBlockIsAboutReachesTheTray) {
+    sync->start();
+    const Project beta = store->createProject(NewProject{"Beta", "#4D96FF", "📚", "", 1});
+    startBlock();
+    ASSERT_TRUE(state().active->block.projectId);
+    const std::string running = *state().active->block.projectId;
+    const std::string idle = running == alpha.id ? beta.id : alpha.id;
+
+    const std::size_t sent = platform.trayStatuses.size();
+    ProjectChanges other;
+    other.name = "Gamma";
+    store->updateProject(idle, other);
+    EXPECT_EQ(platform.trayStatuses.size(), sent);
+
+    ProjectChanges renamed;
+    renamed.name = "Thesis";
+    store->updateProject(running, renamed);
+    ASSERT_GT(platform.trayStatuses.size(), sent);
+    EXPECT_NE(platform.trayStatuses.back().tooltip.find("Thesis"), std::string::npos)
+        << platform.trayStatuses.back().tooltip;
+}
+
 TEST_F(SyncLayerTest, PhaseChangesRingOnceForTheBlockSeenBefore) {
     sync->start();
     startBlock();

@@ -30,13 +30,14 @@ public:
     // place of the screens.
     void reportBrokenScreen(const char* screen, const QString& text);
 
+    // An action that failed elsewhere (the tray, a hotkey, the mini timer) is shown here too.
+    void report(const char* what, const QString& text);
+
 Q_SIGNALS:
     void changed();
     void screenFailed(const QString& errorText);
 
 private:
-    void report(const char* what, const QString& text);
-
     QString text_;
     int serial_ = 0;
 };
