@@ -108,8 +108,10 @@ void DesktopRuntime::startSync() {
 }
 
 void DesktopRuntime::reportFailure(const std::string& what, const std::string& error) {
+    // Closing to the taskbar minimises the window: it counts as not shown.
     const QWindow* main = windows_.main();
-    if (failureReporter_ && main && main->isVisible()) {
+    const bool shown = main && main->isVisible() && !(main->windowStates() & Qt::WindowMinimized);
+    if (failureReporter_ && shown) {
         failureReporter_(what, error);
         return;
     }

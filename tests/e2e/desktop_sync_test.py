@@ -100,6 +100,10 @@ def stored_timer_status(session, block):
     return json.loads(timer)["status"]
 
 
+def failure_notes(bus):
+    return [n for n in bus.notifications() if "didn’t go through" in n[2]]
+
+
 def focus_another_window(session):
     """A plain X client of someone else's, given the focus."""
     session.background(["xmessage", "-geometry", "+40+40", "someone else's window"])
@@ -214,6 +218,33 @@ class DesktopSyncTest(unittest.TestCase):
                 ours = [n for n in bus.notifications() if n[0] != "marker"]
                 self.assertEqual(ours, [BELL_NOTIFICATION] if notified else [])
                 self.assertIsNone(app.poll(), session.output(app))
+
+    def test_a_locked_database_fails_the_hotkey_and_the_tray_press_kindly(self):
+        with DesktopSession(BINARY, tray=True) as session:
+            bus = BusRecorder(session)
+            block, app, window = launch_with_running_block(session)
+            session.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+F4"])
+            wait_for(lambda: not viewable(session, window), what="main window closed")
+
+            holder = sqlite3.connect(session.database, isolation_level=None)
+            holder.execute("BEGIN EXCLUSIVE")
+            # Each press waits for the lock as long as the database allows, then gives up and
+            # says so; with no window shown, in a notification.
+            session.run(["xdotool", "key", "ctrl+shift+p"])
+            wait_for(lambda: len(failure_notes(bus)) == 1, timeout=30, what="hotkey failure")
+            session.open_tray_menu()
+            session.run(["xdotool", "key", "Down", "Down", "Return"])  # Show, Start / pause
+            wait_for(lambda: len(failure_notes(bus)) == 2, timeout=30, what="tray failure")
+            holder.execute("COMMIT")
+            holder.close()
+            self.assertIsNone(app.poll(), session.output(app))
+            self.assertEqual(events_of(session, "block_paused", block), [])
+            self.assertEqual(stored_timer_status(session, block), "running")
+
+            session.run(["xdotool", "key", "ctrl+shift+p"])
+            wait_for(lambda: events_of(session, "block_paused", block), what="block_paused row")
+            self.assertEqual(stored_timer_status(session, block), "paused")
+            self.assertIsNone(app.poll(), session.output(app))
 
 
 if __name__ == "__main__":
