@@ -49,7 +49,7 @@ void AppStore::addBlock(const NewBlock& request) {
             draft.plannedStart = cursor;
             cursor += draft.plannedMinutes * MINUTE_MS;
         }
-        auto records = toBlockRecords(drafts, plan.id, newId, at);
+        auto records = toBlockRecords(drafts, plan.id, repos().makeId, at);
         const std::int64_t firstOrder = s.blocks.empty() ? 0 : s.blocks.back().sortOrder + 1;
         for (std::size_t i = 0; i < records.size(); ++i) {
             records[i].sortOrder = firstOrder + static_cast<std::int64_t>(i);

@@ -77,7 +77,7 @@ void AppStore::savePlan(const std::string& energy, const std::vector<std::string
         r.blocks.removePending(plan.id);
 
         const auto remaining = static_cast<std::int64_t>(r.blocks.listByPlan(plan.id).size());
-        auto records = toBlockRecords(drafts, plan.id, newId, at);
+        auto records = toBlockRecords(drafts, plan.id, repos().makeId, at);
         for (std::size_t i = 0; i < records.size(); ++i) {
             records[i].sortOrder = remaining + static_cast<std::int64_t>(i);
         }

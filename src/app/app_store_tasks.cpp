@@ -159,7 +159,7 @@ void AppStore::doTaskNext(const std::string& id) {
                 newPositions.push_back(i);
             }
         }
-        auto records = toBlockRecords(newDrafts, plan.id, newId, at);
+        auto records = toBlockRecords(newDrafts, plan.id, repos().makeId, at);
         for (std::size_t k = 0; k < records.size(); ++k) {
             const auto position = static_cast<std::int64_t>(newPositions[k]);
             records[k].sortOrder = settled + position;

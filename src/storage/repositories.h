@@ -17,7 +17,7 @@ namespace gw {
 // tests can fix them.
 class Repositories {
 public:
-    explicit Repositories(Database& db, Clock now = wallClockMs, IdMaker makeId = newId);
+    explicit Repositories(Database& db, Clock now = wallClockMs, IdMaker ids = newId);
 
     Database& db;
     ProjectsRepository projects;
@@ -30,6 +30,8 @@ public:
     EventsRepository events;
     SettingsRepository settings;
     Clock now;
+    // For records made outside a repository (a plan's new blocks).
+    IdMaker makeId;
 
 private:
     explicit Repositories(const RepoContext& ctx);
