@@ -1,5 +1,7 @@
 #include "desktop/startup.h"
 
+#include "core/texts.h"
+#include "storage/backups.h"
 #include "storage/database.h"
 #include "storage/migrations.h"
 
@@ -41,15 +43,32 @@ void Startup::run() {
         Q_EMIT opening();
         database_.reset();
         database_ = std::make_unique<Database>(databasePath_.toStdString());
-        applyMigrations(*database_);
+        migrate(*database_);
         if (readyStep_)
             readyStep_(*database_);
         finish(QStringLiteral("ready"), {});
         Q_EMIT ready();
     } catch (const std::exception& error) {
         qCWarning(lcStartup).noquote() << "[gladwhirl] start-up failed:" << error.what();
-        finish(QStringLiteral("failed"), QString::fromStdString(error.what()));
+        finish(QStringLiteral("failed"), withLatestBackup(error.what()));
     }
+}
+
+void Startup::migrate(Database& database) {
+    const std::string path = databasePath_.toStdString();
+    const auto copy = backUpBeforeMigrating(database, path);
+    if (copy)
+        qCInfo(lcStartup).noquote()
+            << "[gladwhirl] copied the database before updating it to" << copy->c_str();
+    applyMigrations(database);
+}
+
+QString Startup::withLatestBackup(const std::string& error) const {
+    const auto copies = backupsOf(databasePath_.toStdString());
+    if (copies.empty())
+        return QString::fromStdString(error);
+    return QString::fromStdString(error + "\n\n" +
+                                  englishTexts().lookup("app.backupAt", {{"path", copies.back()}}));
 }
 
 void Startup::finish(const QString& state, const QString& error) {

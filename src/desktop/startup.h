@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace gw {
 
@@ -43,6 +44,10 @@ Q_SIGNALS:
 
 private:
     void run();
+    // Keeps a copy of a database holding data before a migration rewrites it.
+    void migrate(Database& database);
+    // The error, and where the newest copy from before an update is, if there is one.
+    QString withLatestBackup(const std::string& error) const;
     void finish(const QString& state, const QString& error);
 
     bool begun_ = false;

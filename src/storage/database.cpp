@@ -1,6 +1,7 @@
 #include "storage/database.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <sqlite3.h>
 
@@ -78,6 +79,11 @@ Database::Database(const std::string& path) {
         // Reading the schema checks the file header before anything could write to the file.
         select("SELECT count(*) AS n FROM sqlite_master");
         execute("PRAGMA foreign_keys = ON");
+        // A commit appends to the log beside the file instead of rewriting pages through a
+        // rollback journal: many times faster per action, and as safe when killed mid-action.
+        // Full sync keeps every acknowledged commit through a power loss.
+        select("PRAGMA journal_mode = WAL");
+        execute("PRAGMA synchronous = FULL");
     } catch (...) {
         cache_.clear();
         sqlite3_close(db_);
@@ -192,6 +198,32 @@ DbRows Database::select(std::string_view sql, const DbValues& values) {
         fail();
     }
     return rows;
+}
+
+void Database::backupTo(const std::string& path) {
+    sqlite3* copy = nullptr;
+    const auto closeCopy = [&copy] { sqlite3_close(copy); };
+    if (sqlite3_open_v2(path.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        const std::string message = copy ? sqlite3_errmsg(copy) : "out of memory";
+        closeCopy();
+        throw DatabaseError(message, SQLITE_CANTOPEN);
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+    if (backup == nullptr) {
+        const std::string message = sqlite3_errmsg(copy);
+        closeCopy();
+        throw DatabaseError(message, SQLITE_ERROR);
+    }
+    sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    const int code = sqlite3_errcode(copy);
+    const std::string message = sqlite3_errmsg(copy);
+    closeCopy();
+    if (code != SQLITE_OK) {
+        std::remove(path.c_str());
+        throw DatabaseError(message, code);
+    }
 }
 
 void Database::begin(Mode mode) {

@@ -76,6 +76,10 @@ public:
 
     bool inTransaction() const { return depth_ > 0; }
 
+    // A consistent copy of the whole database into a new file at `path`, through SQLite's
+    // online backup (the log beside the file included).
+    void backupTo(const std::string& path);
+
 private:
     enum class Mode { Read, Write };
 
