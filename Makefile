@@ -1,8 +1,9 @@
 BUILD ?= build
+PREFIX ?= /usr/local
 WERROR ?= OFF
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGW_WERROR=$(WERROR)
 
-.PHONY: deps configure build run test screenshots bench format
+.PHONY: deps configure build sanitize-build run test screenshots bench soak format install package
 
 deps:
 	@scripts/install-deps.sh
@@ -16,14 +17,36 @@ build: configure
 run: build
 	@$(BUILD)/gladwhirl
 
-test: build
+# The non-Qt layers and their tests again under AddressSanitizer and UBSan, built with clang so
+# the fuzz targets come along. Warnings are the main build's gate; this one looks for faults.
+SANITIZE_BUILD ?= build-asan
+
+sanitize-build: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+		-DCMAKE_CXX_COMPILER=clang++ -DGW_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD)
+
+test: build sanitize-build
 	@cd $(BUILD) && ctest --output-on-failure --timeout 300
+	@cd $(SANITIZE_BUILD) && UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure --timeout 300 --label-exclude crash
+
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+package: build
+	@cd $(BUILD) && cpack -G DEB
+	@packaging/check-package.sh $(BUILD)
 
 screenshots: build
 	@cmake --build $(BUILD) --target screenshots
 
 bench: build
 	@bench/run-all.sh $(BUILD)
+
+# Long runs that do not fit in every test run: the store killed a thousand times.
+soak: build
+	@python3 tests/crash/kill_test.py $(BUILD)/tests/crash/kill_worker --kills 1000
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

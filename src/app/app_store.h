@@ -34,6 +34,14 @@ struct NewBlock {
     std::int64_t minutes = 0;
 };
 
+// What the welcome tour creates when it finishes: written together, so a failure half-way
+// leaves no half-set-up application behind.
+struct TourAnswers {
+    std::vector<NewProject> projects;
+    std::vector<HabitFields> habits;
+    SettingsValues settings;
+};
+
 class AppStore {
 public:
     using Listener = std::function<void(const AppState& state, const AppState& previous)>;
@@ -108,6 +116,7 @@ public:
     void updateProject(const std::string& id, const ProjectChanges& changes);
     void archiveProject(const std::string& id, bool archived);
     void saveBreadcrumb(const std::string& projectId, const std::string& note);
+    void finishTour(const TourAnswers& answers);
 
     // Habits.
     Habit createHabit(const HabitFields& fields);
@@ -150,6 +159,8 @@ public:
 
     // The day.
     void setReflection(const std::string& text);
+    // Any day's reflection, the plan found by its date; nothing happens for a day without one.
+    void setDayReflection(const std::string& date, const std::string& text);
     void closeDay(const std::optional<std::string>& projectId, const std::string& firstStep);
 
 private:

@@ -16,8 +16,12 @@ std::string fill(const char* path, const std::string& colour) {
 } // namespace
 
 std::string idleSvg(const std::string& colour, const std::string& detail) {
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 440 740\">";
-    svg += stroke(kStandingLeg, kStandingLegWidth, colour);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 440 740\">" +
+           idleShapes(colour, detail) + "</svg>";
+}
+
+std::string idleShapes(const std::string& colour, const std::string& detail) {
+    std::string svg = stroke(kStandingLeg, kStandingLegWidth, colour);
     svg += stroke(kBentLeg, kBentLegWidth, colour);
     svg += fill(kBody, colour);
     if (!detail.empty())
@@ -29,7 +33,7 @@ std::string idleSvg(const std::string& colour, const std::string& detail) {
         svg += stroke(kBeakLine, kBeakLineWidth, detail);
         svg += stroke(kEyeHappy, kEyeWidth, detail);
     }
-    return svg + "</svg>";
+    return svg;
 }
 
 } // namespace gw::mascot

@@ -32,5 +32,7 @@ inline constexpr double kEyeWidth = 11;
 // The idle bird as an SVG document; detail lines are left out when `detail` is empty, which
 // gives the flat silhouette the tray uses.
 std::string idleSvg(const std::string& colour, const std::string& detail);
+// The same bird's shapes alone, in the 440 × 740 box, to place inside a larger drawing.
+std::string idleShapes(const std::string& colour, const std::string& detail);
 
 } // namespace gw::mascot

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSystemTrayIcon>
 
 namespace gw {
 namespace {
@@ -90,7 +91,14 @@ bool AppWindows::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AppWindows::refuseClose(QQuickWindow* window) {
-    if (window == main_ && closeToTaskbar_ && closeToTaskbar_())
+    if (window != main_) {
+        window->hide();
+        return;
+    }
+    // Hidden with no tray icon to bring it back, the program would run on out of reach; on the
+    // taskbar its alarms still ring and a click brings it back. Asked on every close, as a tray
+    // host can come and go.
+    if ((closeToTaskbar_ && closeToTaskbar_()) || !QSystemTrayIcon::isSystemTrayAvailable())
         window->showMinimized();
     else
         window->hide();

@@ -12,11 +12,13 @@ namespace gw {
 void centreOnScreen(QWindow* window);
 
 // The three windows of the one QML engine, and the rules for closing and focus that make them
-// behave like a tray application: closing never ends the program.
+// behave like a tray application: closing never ends the program, and never leaves it without
+// a window or a tray icon to come back by.
 class AppWindows : public QObject {
     Q_OBJECT
 public:
-    // Asked on every close of the main window: minimise (true) or hide (false).
+    // Asked on every close of the main window: minimise (true) or hide (false). Without a tray
+    // host it minimises either way.
     using CloseToTaskbar = std::function<bool()>;
 
     AppWindows(QQuickWindow* main, QQuickWindow* mini, QQuickWindow* capture,

@@ -15,6 +15,20 @@ const std::string TRAY_EVENT = "tray-action";
 const std::string CAPTURE_OPEN_EVENT = "capture-open";
 const std::string CAPTURE_BLUR_EVENT = "capture-blur";
 
+const char* reasonName(HotkeyFailure failure) {
+    switch (failure) {
+    case HotkeyFailure::Unsupported:
+        return "unsupported";
+    case HotkeyFailure::UnknownKey:
+        return "unknown-key";
+    case HotkeyFailure::Taken:
+        return "taken";
+    case HotkeyFailure::Refused:
+        break;
+    }
+    return "refused";
+}
+
 } // namespace
 
 DesktopPlatform::DesktopPlatform(HostCommands& host, GlobalHotkeys& hotkeys,
@@ -48,11 +62,22 @@ Platform::Unsubscribe DesktopPlatform::onWake(std::function<void(std::int64_t)> 
 
 bool DesktopPlatform::registerShortcut(const std::string& accelerator,
                                        std::function<void()> callback) {
-    return hotkeys_.registerShortcut(QString::fromStdString(accelerator), std::move(callback));
+    const QString name = QString::fromStdString(accelerator);
+    const bool registered = hotkeys_.registerShortcut(name, std::move(callback));
+    if (registered) {
+        shortcutStatus_.erase(accelerator);
+    } else {
+        shortcutStatus_[accelerator] =
+            reasonName(hotkeys_.failure(name).value_or(HotkeyFailure::Refused));
+    }
+    deliver(kShortcutStatusEvent, shortcutStatus_);
+    return registered;
 }
 
 void DesktopPlatform::unregisterAllShortcuts() {
     hotkeys_.unregisterAll();
+    shortcutStatus_ = nlohmann::json::object();
+    deliver(kShortcutStatusEvent, shortcutStatus_);
 }
 
 void DesktopPlatform::setTrayStatus(const TrayStatus& status) {
@@ -143,7 +168,12 @@ void DesktopPlatform::broadcast(const std::string& event, const nlohmann::json& 
 }
 
 Platform::Unsubscribe DesktopPlatform::listen(const std::string& event, Listener callback) {
-    return subscribe(event, std::move(callback));
+    if (event != kShortcutStatusEvent) {
+        return subscribe(event, std::move(callback));
+    }
+    auto unsubscribe = subscribe(event, callback);
+    callback(shortcutStatus_);
+    return unsubscribe;
 }
 
 bool DesktopPlatform::saveTextFile(const std::string& defaultName, const std::string& contents) {

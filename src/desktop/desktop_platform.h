@@ -66,6 +66,11 @@ public:
     void deliverTrayAction(const QString& action);
     void deliverCaptureBlur();
 
+    // "shortcut-status": every accelerator that could not be registered, with why ("unsupported",
+    // "unknown-key", "taken", "refused"); an empty object when all hold. A new listener hears the
+    // current status at once, since the hotkeys are registered long before a screen asks.
+    static constexpr const char* kShortcutStatusEvent = "shortcut-status";
+
 private:
     // Listeners by event name. The map is shared with every unsubscribe function, so one called
     // after the platform is gone does nothing.
@@ -87,6 +92,7 @@ private:
     // Whether the main window had the focus when the capture window was last shown.
     bool mainHadFocus_ = false;
     std::uint32_t focusBeforeCapture_ = 0;
+    nlohmann::json shortcutStatus_ = nlohmann::json::object();
 };
 
 } // namespace gw

@@ -177,10 +177,12 @@ bool GlobalHotkeys::isRegistered(const QString& accelerator) const {
 bool GlobalHotkeys::registerShortcut(const QString& accelerator, std::function<void()> onPress) {
     unregister(accelerator);
     QString error;
-    auto made = grab(accelerator, error);
+    HotkeyFailure why{};
+    auto made = grab(accelerator, error, why);
     if (!made) {
         qCWarning(lcHotkeys).noquote()
             << "[gladwhirl] could not register shortcut" << accelerator << error;
+        failures_[accelerator] = why;
         return false;
     }
     made->onPress = std::move(onPress);
@@ -188,7 +190,13 @@ bool GlobalHotkeys::registerShortcut(const QString& accelerator, std::function<v
     return true;
 }
 
+std::optional<HotkeyFailure> GlobalHotkeys::failure(const QString& accelerator) const {
+    const auto found = failures_.find(accelerator);
+    return found == failures_.end() ? std::nullopt : std::optional(found->second);
+}
+
 void GlobalHotkeys::unregister(const QString& accelerator) {
+    failures_.erase(accelerator);
     const auto found = grabs_.find(accelerator);
     if (found == grabs_.end())
         return;
@@ -200,27 +208,33 @@ void GlobalHotkeys::unregisterAll() {
     for (const auto& [accelerator, made] : grabs_)
         ungrab(made);
     grabs_.clear();
+    failures_.clear();
 }
 
-std::optional<GlobalHotkeys::Grab> GlobalHotkeys::grab(const QString& accelerator, QString& error) {
+std::optional<GlobalHotkeys::Grab> GlobalHotkeys::grab(const QString& accelerator, QString& error,
+                                                       HotkeyFailure& why) {
     auto* connection = static_cast<xcb_connection_t*>(connection_);
     if (!connection) {
         error = QStringLiteral("no X11 connection");
+        why = HotkeyFailure::Unsupported;
         return std::nullopt;
     }
     const auto parsed = parseX11Accelerator(accelerator.toStdString());
     if (!parsed) {
         error = QStringLiteral("unknown modifier or missing key");
+        why = HotkeyFailure::UnknownKey;
         return std::nullopt;
     }
     const KeySym keysym = XStringToKeysym(parsed->keysymName.c_str());
     if (keysym == NoSymbol) {
         error = QStringLiteral("unknown key");
+        why = HotkeyFailure::UnknownKey;
         return std::nullopt;
     }
     const auto keycode = keycodeOf(connection, static_cast<xcb_keysym_t>(keysym));
     if (!keycode) {
         error = QStringLiteral("key not on this keyboard");
+        why = HotkeyFailure::UnknownKey;
         return std::nullopt;
     }
     Grab made{*keycode, parsed->modifiers, {}};
@@ -237,6 +251,7 @@ std::optional<GlobalHotkeys::Grab> GlobalHotkeys::grab(const QString& accelerato
             ungrab(made);
             error = taken ? QStringLiteral("already taken by another program")
                           : QStringLiteral("refused by the X server");
+            why = taken ? HotkeyFailure::Taken : HotkeyFailure::Refused;
             return std::nullopt;
         }
     }

@@ -35,6 +35,11 @@ struct X11Accelerator {
 // is the Super key.
 std::optional<X11Accelerator> parseX11Accelerator(std::string_view accelerator);
 
+// Why a shortcut could not be registered: the desktop lets no program grab keys (Wayland, no
+// X11), the key is unknown or not on this keyboard, another program holds the combination, or
+// the X server refused for another reason.
+enum class HotkeyFailure { Unsupported, UnknownKey, Taken, Refused };
+
 class GlobalHotkeys : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
@@ -47,6 +52,8 @@ public:
     // by another program, or the desktop has no X11 connection. Registering an accelerator
     // again replaces the first registration.
     bool registerShortcut(const QString& accelerator, std::function<void()> onPress);
+    // Why the latest registration of `accelerator` failed; nothing when it holds or was dropped.
+    std::optional<HotkeyFailure> failure(const QString& accelerator) const;
     void unregister(const QString& accelerator);
     void unregisterAll();
 
@@ -60,13 +67,14 @@ private:
     };
 
     // Empty when the grab is refused; `error` says why.
-    std::optional<Grab> grab(const QString& accelerator, QString& error);
+    std::optional<Grab> grab(const QString& accelerator, QString& error, HotkeyFailure& why);
     void ungrab(const Grab& grab);
 
     void* connection_ = nullptr; // xcb_connection_t*, null without X11
     std::uint32_t root_ = 0;
     std::uint16_t numLockMask_ = 0;
     std::map<QString, Grab> grabs_;
+    std::map<QString, HotkeyFailure> failures_;
     // Held keys repeat as release+press pairs with the same time.
     std::map<std::uint8_t, std::uint32_t> lastRelease_;
 };

@@ -175,5 +175,23 @@ TEST_F(DesktopPlatformTest, MissingWindowsDoNothing) {
     unsubscribe();
 }
 
+// Offscreen there is no X11, so every registration fails as a desktop that grabs no keys would
+// (Wayland): the settings hear which accelerator and why, even when they ask long after.
+TEST_F(DesktopPlatformTest, ShortcutsThatCouldNotBeRegisteredAreReportedWithTheirReason) {
+    std::vector<nlohmann::json> early;
+    platform.listen("shortcut-status", [&](const nlohmann::json& s) { early.push_back(s); });
+    EXPECT_FALSE(platform.registerShortcut("CommandOrControl+Shift+P", [] {}));
+    const nlohmann::json failed = {{"CommandOrControl+Shift+P", "unsupported"}};
+    ASSERT_FALSE(early.empty());
+    EXPECT_EQ(early.back(), failed);
+
+    nlohmann::json late;
+    platform.listen("shortcut-status", [&](const nlohmann::json& s) { late = s; });
+    EXPECT_EQ(late, failed);
+
+    platform.unregisterAllShortcuts();
+    EXPECT_EQ(late, nlohmann::json::object());
+}
+
 } // namespace
 } // namespace gw

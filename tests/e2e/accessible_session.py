@@ -15,6 +15,7 @@ import sqlite3
 import subprocess
 import tempfile
 import time
+import unittest
 import uuid
 
 from desktop_session import DesktopSession, stop_process, wait_for
@@ -151,3 +152,18 @@ def onboarded_template(binary):
                    (str(uuid.uuid4()), now, now))
     db.close()
     return path
+
+
+class OnTodayTest(unittest.TestCase):
+    """Each test starts the app on a copy of `template` and waits for Today; the module sets
+    `binary` and `template` in its setUpModule."""
+    binary = None
+    template = None
+
+    def setUp(self):
+        self.session = AccessibleSession(self.binary).__enter__()
+        self.app = self.session.launch_onboarded(self.template)
+        self.session.wait_for_name("Today", timeout=30)
+
+    def tearDown(self):
+        self.session.__exit__(None, None, None)

@@ -6,7 +6,7 @@ import shutil
 import sys
 import unittest
 
-from accessible_session import CAPTURE, MAIN, AccessibleSession, onboarded_template
+from accessible_session import CAPTURE, MAIN, OnTodayTest, onboarded_template
 from desktop_session import stop_process, wait_for
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
@@ -16,6 +16,7 @@ _template = {}
 
 def setUpModule():
     _template["path"] = onboarded_template(BINARY)
+    ShellTest.binary, ShellTest.template = BINARY, _template["path"]
 
 
 def tearDownModule():
@@ -28,14 +29,7 @@ def is_current(session, name):
     return bool(found and "selected" in found["states"])
 
 
-class ShellTest(unittest.TestCase):
-    def setUp(self):
-        self.session = AccessibleSession(BINARY).__enter__()
-        self.app = self.session.launch_onboarded(_template["path"])
-        self.session.wait_for_name("Today", timeout=30)
-
-    def tearDown(self):
-        self.session.__exit__(None, None, None)
+class ShellTest(OnTodayTest):
 
     def wait_current(self, name):
         wait_for(lambda: is_current(self.session, name), what=f"'{name}' current")

@@ -30,8 +30,8 @@ TEST(ColumnReading, NumbersAndTextsConvert) {
 }
 
 TEST(ColumnReading, JsonFallsBackInsteadOfThrowing) {
-    const auto fallback = nlohmann::json::array();
-    EXPECT_EQ(readJson(std::string("[\"a\"]"), fallback), nlohmann::json::array({"a"}));
+    const auto fallback = nlohmann::ordered_json::array();
+    EXPECT_EQ(readJson(std::string("[\"a\"]"), fallback), nlohmann::ordered_json::array({"a"}));
     EXPECT_EQ(readJson(std::string("[\"a\""), fallback), fallback);
     EXPECT_EQ(readJson(std::string(""), fallback), fallback);
     EXPECT_EQ(readJson(std::int64_t{3}, fallback), fallback);

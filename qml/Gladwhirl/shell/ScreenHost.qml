@@ -13,7 +13,22 @@ Item {
     readonly property var files: ({
         "today": "today/TodayScreen.qml",
         "focus": "focus/FocusScreen.qml",
-        "parking": "parking/ParkingScreen.qml"
+        "settings": "settings/SettingsScreen.qml",
+        "onboarding": "onboarding/TourScreen.qml",
+        "plan": "plan/PlanScreen.qml",
+        "parking": "parking/ParkingScreen.qml",
+        "summary": "summary/SummaryScreen.qml",
+        "summaryDay": "summary/SummaryScreen.qml",
+        "history": "summary/HistoryScreen.qml",
+        "calendar": "calendar/CalendarScreen.qml",
+        "shutdown": "shutdown/ShutdownScreen.qml",
+        "help": "help/HelpScreen.qml",
+        "projects": "projects/ProjectsScreen.qml",
+        "project": "projects/ProjectScreen.qml",
+        "tasks": "tasks/TasksScreen.qml",
+        "habits": "habits/HabitsScreen.qml",
+        "habitNew": "habits/HabitEditorScreen.qml",
+        "habit": "habits/HabitEditorScreen.qml"
     })
 
     readonly property string screenKey: Router.screen + JSON.stringify(Router.params)

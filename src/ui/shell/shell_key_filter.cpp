@@ -60,6 +60,9 @@ bool ShellKeyFilter::handle(int key, const QString& text, Qt::KeyboardModifiers 
     case ShellKeyEffect::TogglePause:
         shell_.togglePause();
         return true;
+    case ShellKeyEffect::NewItem:
+        Q_EMIT newRequested();
+        return true;
     case ShellKeyEffect::None:
         break;
     }

@@ -22,6 +22,8 @@ public:
 
 Q_SIGNALS:
     void shortcutsRequested();
+    // n on a screen with a "new" action; that screen answers it.
+    void newRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -40,6 +40,8 @@ ShellKeyDecision decideShellKey(const KeyPress& press, TargetKind target, QStrin
         return {ShellKeyEffect::Shortcuts};
     if (press.text == u"c")
         return {ShellKeyEffect::Capture};
+    if (press.text == u"n" && currentPath == u"/habits")
+        return {ShellKeyEffect::NewItem};
     // The Focus screen handles Space itself.
     if (press.key == Qt::Key_Space && currentPath != u"/focus")
         return {ShellKeyEffect::TogglePause};

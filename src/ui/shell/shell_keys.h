@@ -28,7 +28,8 @@ struct KeyPress {
     bool alt = false;
 };
 
-enum class ShellKeyEffect { None, GoToDigit, Help, Shortcuts, Capture, TogglePause };
+// NewItem: the screen's own "new" action (n on a screen that has one).
+enum class ShellKeyEffect { None, GoToDigit, Help, Shortcuts, Capture, TogglePause, NewItem };
 
 struct ShellKeyDecision {
     ShellKeyEffect effect = ShellKeyEffect::None;

@@ -7,6 +7,7 @@
 #include "core/habit_sentence.h"
 #include "core/task_triage.h"
 #include "core/texts.h"
+#include "ui/actions/assign_changed.h"
 #include "ui/blocks/block_rows.h"
 #include "ui/habits/habit_rows.h"
 #include "ui/lists/row_values.h"
@@ -98,13 +99,6 @@ std::vector<QVariantMap> habitRows(const AppState& state, const TextCatalogue& t
             rows.push_back(habitTodayRow(habit, state.habitLogs, state.today, texts));
     }
     return rows;
-}
-
-template <typename Value> bool assign(Value& field, const Value& value) {
-    if (field == value)
-        return false;
-    field = value;
-    return true;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QQuickItem;
 class QQuickWindow;
 
 namespace gw {
@@ -27,10 +28,21 @@ struct Scene {
 inline constexpr QSize kWideScene{1100, 760};
 inline constexpr QSize kNarrowScene{420, 760};
 
+// The first item under `from` with that object name, through the visual tree.
+QQuickItem* findSceneItem(QQuickItem* from, const QString& name);
+
 std::vector<Scene> shellScenes();
 std::vector<Scene> todayScenes();
 std::vector<Scene> focusScenes();
 std::vector<Scene> parkingScenes();
+std::vector<Scene> reviewScenes();
+std::vector<Scene> planScenes();
+std::vector<Scene> projectsScenes();
+std::vector<Scene> tasksScenes();
+std::vector<Scene> settingsScenes();
+std::vector<Scene> onboardingScenes();
+std::vector<Scene> helpScenes();
+std::vector<Scene> habitsScenes();
 
 // A picture of one of the small windows ("mini" or "capture") on a seeded store.
 struct WindowScene {
@@ -44,7 +56,9 @@ std::vector<WindowScene> smallWindowScenes();
 // Every screen's scenes, in one list.
 inline std::vector<Scene> allScenes() {
     std::vector<Scene> scenes;
-    for (auto list : {shellScenes, todayScenes, focusScenes, parkingScenes}) {
+    for (auto list :
+         {shellScenes, todayScenes, focusScenes, parkingScenes, planScenes, projectsScenes,
+          tasksScenes, settingsScenes, onboardingScenes, helpScenes, habitsScenes, reviewScenes}) {
         auto more = list();
         scenes.insert(scenes.end(), more.begin(), more.end());
     }

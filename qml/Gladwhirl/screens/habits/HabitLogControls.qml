@@ -32,6 +32,8 @@ Item {
             font.pixelSize: Theme.smallSize
             font.weight: controls.kept ? Font.DemiBold : Font.Normal
             color: controls.kept ? Theme.tealStrong : Theme.textMuted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Button {
             anchors.verticalCenter: parent.verticalCenter

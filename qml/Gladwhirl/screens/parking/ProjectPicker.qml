@@ -2,20 +2,26 @@ import QtQuick
 import QtQuick.Templates as T
 import Gladwhirl
 
-// A drop-down of the active projects ({id, label}), starting on `startId`.
+// A drop-down of the active projects ({id, label}), starting on `startId`. `inline` draws it as
+// the semibold title it stands in for (a block's project), without a frame.
 T.ComboBox {
     id: picker
     property string startId: ""
+    property bool inline: false
+    property string name: Texts.t("parking.moveTo")
 
     textRole: "label"
     valueRole: "id"
-    implicitWidth: Math.max(10 * Theme.rem, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: 2 * Theme.rem
-    leftPadding: 0.75 * Theme.rem
-    rightPadding: 2 * Theme.rem
+    implicitWidth: Math.max(inline ? 0 : 10 * Theme.rem,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: inline ? 1.75 * Theme.rem : 2 * Theme.rem
+    leftPadding: inline ? 0.375 * Theme.rem : 0.75 * Theme.rem
+    rightPadding: inline ? 1.5 * Theme.rem : 2 * Theme.rem
+    hoverEnabled: true
     font.family: Theme.fontBody
-    font.pixelSize: Theme.smallSize
-    Accessible.name: Texts.t("parking.moveTo")
+    font.pixelSize: inline ? Theme.bodySize : Theme.smallSize
+    font.weight: inline ? Font.DemiBold : Font.Normal
+    Accessible.name: name
 
     Component.onCompleted: currentIndex = Math.max(0, indexOfValue(startId))
     onStartIdChanged: currentIndex = Math.max(0, indexOfValue(startId))
@@ -28,16 +34,17 @@ T.ComboBox {
         elide: Text.ElideRight
     }
     indicator: Icon {
-        x: picker.width - width - 0.625 * Theme.rem
+        x: picker.width - width - (picker.inline ? 0.375 : 0.625) * Theme.rem
         anchors.verticalCenter: parent.verticalCenter
         name: "chevron-down"
         size: 14
         color: Theme.textMuted
     }
     background: Rectangle {
-        radius: Theme.radiusSmall
-        color: Theme.surface
-        border.width: 1
+        radius: picker.inline ? Theme.radiusFocus : Theme.radiusSmall
+        color: !picker.inline ? Theme.surface
+             : picker.hovered || picker.visualFocus ? Theme.surface2 : "transparent"
+        border.width: picker.inline ? 0 : 1
         border.color: Theme.border
         FocusRing { target: picker }
     }
@@ -59,7 +66,7 @@ T.ComboBox {
     }
     popup: T.Popup {
         y: picker.height + 2
-        width: picker.width
+        width: picker.inline ? Math.max(picker.width, 12 * Theme.rem) : picker.width
         implicitHeight: Math.min(contentItem.implicitHeight + 2, 16 * Theme.rem)
         padding: 1
         contentItem: ListView {

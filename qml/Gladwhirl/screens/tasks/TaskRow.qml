@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import QtQuick.Controls.Basic as Basic
 import Gladwhirl
 
 // One one-off task: its tick, title and details, and for an open task its controls (do it
@@ -34,12 +33,17 @@ Rectangle {
         width: parent.width - 1.5 * Theme.rem
         spacing: 0.5 * Theme.rem
 
-        RowLayout {
+        // In a narrow window the controls go under the title, which keeps the width to wrap in.
+        GridLayout {
             width: parent.width
-            spacing: 0.75 * Theme.rem
+            columns: 3
+            columnSpacing: 0.75 * Theme.rem
+            rowSpacing: 0.5 * Theme.rem
 
             T.AbstractButton {
                 id: tick
+                Layout.row: 0
+                Layout.column: 0
                 objectName: "taskTick"
                 Layout.alignment: Qt.AlignTop
                 Layout.topMargin: 2
@@ -72,6 +76,8 @@ Rectangle {
             }
 
             Column {
+                Layout.row: 0
+                Layout.column: 1
                 Layout.fillWidth: true
                 Text {
                     width: parent.width
@@ -96,6 +102,8 @@ Rectangle {
 
             Row {
                 visible: row.open
+                Layout.row: row.narrow ? 1 : 0
+                Layout.column: row.narrow ? 1 : 2
                 Layout.alignment: Qt.AlignTop
                 spacing: 0.25 * Theme.rem
                 component IconAction: Button {
@@ -114,19 +122,15 @@ Rectangle {
                     Accessible.name: Texts.t("tasks.doNext")
                     onClicked: TaskActions.doNext(row.task.id)
                 }
-                Basic.ComboBox {
-                    id: urgency
+                ProjectPicker {
+                    objectName: "taskUrgency"
                     visible: row.showUrgency
-                    implicitHeight: 2 * Theme.rem
-                    font.family: Theme.fontBody
-                    font.pixelSize: Theme.smallSize
-                    textRole: "label"
-                    valueRole: "value"
-                    model: [{ value: "today", label: Texts.t("tasks.urgency.today") },
-                            { value: "soon", label: Texts.t("tasks.urgency.soon") },
-                            { value: "later", label: Texts.t("tasks.urgency.later") }]
-                    currentIndex: ["today", "soon", "later"].indexOf(row.task.urgency)
-                    Accessible.name: row.task.urgencyName || ""
+                    width: 6.5 * Theme.rem
+                    name: row.task.urgencyName || ""
+                    model: [{ id: "today", label: Texts.t("tasks.urgency.today") },
+                            { id: "soon", label: Texts.t("tasks.urgency.soon") },
+                            { id: "later", label: Texts.t("tasks.urgency.later") }]
+                    startId: row.task.urgency || "today"
                     onActivated: TaskActions.setUrgency(row.task.id, currentValue)
                 }
                 IconAction {

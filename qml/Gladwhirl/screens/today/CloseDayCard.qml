@@ -21,6 +21,8 @@ Card {
             height: 24
             verticalAlignment: Text.AlignVCenter
             text: Texts.t(card.closed ? "today.dayClosed" : "today.winsReady")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.family: Theme.fontBody
             font.pixelSize: Theme.bodySize
             font.weight: Font.DemiBold

@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Shapes
+import QtQuick.Templates as T
+import Gladwhirl
+
+// One day of the month: filled by its focus heat, with its habits and tasks; a link to its wins
+// up to today, a plain dashed square after it, nothing at all for a blank cell.
+T.AbstractButton {
+    id: square
+    property var cell: ({})
+    property bool roomy: false
+    readonly property bool link: !cell.blank && !cell.future
+
+    enabled: link
+    hoverEnabled: link
+    focusPolicy: link ? Qt.StrongFocus : Qt.NoFocus
+    padding: 0.25 * Theme.rem
+    Accessible.role: link ? Accessible.Link : Accessible.StaticText
+    Accessible.name: cell.blank ? "" : cell.name
+    Accessible.ignored: cell.blank
+    Accessible.onPressAction: if (link) square.clicked()
+    HoverHandler { enabled: square.link; cursorShape: Qt.PointingHandCursor }
+
+    contentItem: Item {
+        visible: !square.cell.blank
+        Text {
+            anchors.top: parent.top
+            anchors.left: parent.left
+            text: square.cell.day || ""
+            font.family: Theme.fontBody
+            font.pixelSize: Theme.extraSmallSize
+            font.weight: Font.DemiBold
+            color: square.cell.level >= 3 || square.cell.today ? Theme.text : Theme.textMuted
+        }
+        Row {
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            height: Math.max(Theme.rem, implicitHeight)
+            spacing: 0.25 * Theme.rem
+            Text {
+                visible: square.cell.habits > 0
+                text: "🌱" + square.cell.habits
+                font.family: Theme.fontBody
+                font.pixelSize: square.roomy ? 11 : 10
+                font.weight: Font.DemiBold
+                color: Theme.tealStrong
+            }
+            Text {
+                visible: square.cell.tasks > 0
+                text: "✓" + square.cell.tasks
+                font.family: Theme.fontBody
+                font.pixelSize: square.roomy ? 11 : 10
+                font.weight: Font.DemiBold
+                color: Theme.textMuted
+            }
+        }
+    }
+
+    background: Item {
+        visible: !square.cell.blank
+        HeatSwatch {
+            anchors.fill: parent
+            visible: !square.cell.future
+            radius: 0.75 * Theme.rem
+            level: square.cell.level || 0
+            border.width: square.cell.today ? 2 : 1
+            border.color: square.cell.today ? Theme.coral : square.hovered ? Theme.textMuted : Theme.border
+        }
+        Shape {
+            anchors.fill: parent
+            visible: square.cell.future
+            ShapePath {
+                strokeColor: Theme.border
+                strokeWidth: 1
+                strokeStyle: ShapePath.DashLine
+                dashPattern: [3, 3]
+                fillColor: "transparent"
+                PathSvg {
+                    readonly property real w: square.width - 1
+                    readonly property real h: square.height - 1
+                    readonly property real r: Math.min(0.75 * Theme.rem, w / 2, h / 2)
+                    path: "M " + (0.5 + r) + " 0.5 H " + (0.5 + w - r)
+                          + " A " + r + " " + r + " 0 0 1 " + (0.5 + w) + " " + (0.5 + r)
+                          + " V " + (0.5 + h - r)
+                          + " A " + r + " " + r + " 0 0 1 " + (0.5 + w - r) + " " + (0.5 + h)
+                          + " H " + (0.5 + r)
+                          + " A " + r + " " + r + " 0 0 1 0.5 " + (0.5 + h - r)
+                          + " V " + (0.5 + r)
+                          + " A " + r + " " + r + " 0 0 1 " + (0.5 + r) + " 0.5 Z"
+                }
+            }
+        }
+        FocusRing { target: square }
+    }
+}

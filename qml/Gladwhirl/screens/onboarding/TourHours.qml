@@ -1,0 +1,53 @@
+import QtQuick
+import Gladwhirl
+
+// Step 3: the working hours and lunch; "Done" writes everything the tour gathered.
+Column {
+    id: step
+    signal back()
+    signal done()
+    width: parent ? parent.width : 0
+    spacing: 1.5 * Theme.rem
+
+    TourHeading {
+        title: Texts.t("onboarding.hoursTitle")
+        body: Texts.t("onboarding.hoursBody")
+    }
+    Card {
+        width: parent.width
+        contentItem: Column {
+            spacing: Theme.rem
+            Repeater {
+                model: [
+                    { key: "workStart", value: TourModel.workStart },
+                    { key: "workEnd", value: TourModel.workEnd }
+                ]
+                Column {
+                    required property var modelData
+                    spacing: 0.375 * Theme.rem
+                    FieldLabel { text: Texts.t("settings." + parent.modelData.key) }
+                    Input {
+                        objectName: "tourHours_" + parent.modelData.key
+                        width: 8 * Theme.rem
+                        text: parent.modelData.value
+                        Accessible.name: Texts.t("settings." + parent.modelData.key)
+                        onTextEdited: parent.modelData.key === "workStart" ? TourModel.setWorkStart(text)
+                                                                         : TourModel.setWorkEnd(text)
+                        onAccepted: step.done()
+                    }
+                }
+            }
+            Switch {
+                objectName: "tourLunch"
+                text: Texts.t("settings.lunch")
+                checked: TourModel.lunchEnabled
+                onToggled: TourModel.setLunchEnabled(checked)
+            }
+        }
+    }
+    TourButtons {
+        forwardText: Texts.t("common.done")
+        onBack: step.back()
+        onForward: step.done()
+    }
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import Gladwhirl
+
+// The Plan screen: the session builder when there is no plan yet or a new one is asked for,
+// otherwise today's session. Which face shows is the model's choice.
+Item {
+    id: screen
+    implicitHeight: face.item ? face.item.implicitHeight : 0
+
+    Component.onCompleted: {
+        PlanModel.active = true
+        PlanModel.showAddress(Router.query.new || "")
+    }
+    Component.onDestruction: PlanModel.active = false
+
+    // A query change keeps the screen, so the face follows the address here.
+    Connections {
+        target: Router
+        function onRouteChanged() {
+            if (Router.screen === "plan")
+                PlanModel.showAddress(Router.query.new || "")
+        }
+    }
+
+    // Back to the session view; the address loses the builder's query.
+    function closeBuilder() {
+        PlanModel.closeBuilder()
+        if (Router.query.new !== undefined || Router.query.minutes !== undefined)
+            Router.replace("/plan")
+    }
+
+    Loader {
+        id: face
+        width: screen.width
+        height: screen.height
+        sourceComponent: PlanModel.builder ? builder : sessionView
+    }
+    Component {
+        id: builder
+        PlanBuilderFace {
+            onCancelled: screen.closeBuilder()
+            onSaved: location => {
+                screen.closeBuilder()
+                Router.navigate(location)
+            }
+        }
+    }
+    Component {
+        id: sessionView
+        PlanSessionView {}
+    }
+}

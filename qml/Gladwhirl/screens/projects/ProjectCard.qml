@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Templates as T
+import Gladwhirl
+
+// A project in the list: its colour strip, icon, name and breadcrumb; a link to its page.
+// `project` holds a project card's fields (projectCards in C++).
+Card {
+    id: card
+    property var project: ({})
+
+    padding: 0
+    hoverEnabled: true
+    opacity: project.archived ? 0.7 : 1
+    Accessible.role: Accessible.Link
+    Accessible.name: project.name || ""
+    Accessible.onPressAction: card.open()
+    activeFocusOnTab: true
+    Keys.onReturnPressed: card.open()
+    Keys.onEnterPressed: card.open()
+
+    function open() {
+        Router.navigate("/projects/" + project.id)
+    }
+
+    contentItem: Item {
+        implicitHeight: body.y + body.implicitHeight + Theme.rem
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 1
+            radius: Theme.radius
+            color: Theme.surface2
+            visible: card.hovered
+        }
+        // Only the top of a rounded box shows, so the strip follows the card's corners.
+        Item {
+            width: parent.width
+            height: 0.375 * Theme.rem
+            clip: true
+            Rectangle {
+                width: parent.width
+                height: 2 * Theme.radius
+                radius: Theme.radius
+                color: card.project.colour || Theme.coral
+            }
+        }
+        Column {
+            id: body
+            x: Theme.rem
+            y: 0.375 * Theme.rem + 0.5 * Theme.rem
+            width: parent.width - 2 * Theme.rem
+            spacing: 0.25 * Theme.rem
+            Text {
+                width: parent.width
+                text: (card.project.icon || "") + " " + (card.project.name || "")
+                elide: Text.ElideRight
+                font.family: Theme.fontDisplay
+                font.pixelSize: 1.125 * Theme.rem
+                font.weight: Font.DemiBold
+                color: Theme.text
+            }
+            Text {
+                width: parent.width
+                text: Texts.t("projects.nextStep")
+                font.family: Theme.fontBody
+                font.pixelSize: Theme.extraSmallSize
+                font.capitalization: Font.AllUppercase
+                font.letterSpacing: 1
+                color: Theme.textMuted
+            }
+            Text {
+                width: parent.width
+                text: card.project.nextStep || ""
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                font.family: Theme.fontBody
+                font.pixelSize: 15
+                color: Theme.text
+            }
+            Text {
+                width: parent.width
+                visible: !!card.project.archived
+                text: Texts.t("projects.archivedNote")
+                font.family: Theme.fontBody
+                font.pixelSize: Theme.extraSmallSize
+                color: Theme.textMuted
+            }
+        }
+        TapHandler { onTapped: card.open() }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+    }
+    FocusRing { target: card }
+}

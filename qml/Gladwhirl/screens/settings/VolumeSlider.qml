@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Templates as T
+import Gladwhirl
+
+// A volume in steps of 0.05, saved on every move. `released` follows the end of a drag.
+T.Slider {
+    id: slider
+    property string key: ""
+    property string label: ""
+    signal released()
+
+    objectName: "slider_" + key
+    implicitWidth: 10 * Theme.rem
+    implicitHeight: 1.5 * Theme.rem
+    to: 1
+    stepSize: 0.05
+    snapMode: T.Slider.SnapAlways
+    value: Number(SettingsModel.settings[key])
+    Accessible.name: label
+    onMoved: SettingsModel.save(key, Math.round(value * 20) / 20)
+    onPressedChanged: if (!pressed) released()
+
+    background: Rectangle {
+        x: 0
+        y: (slider.height - height) / 2
+        width: slider.width
+        height: 0.375 * Theme.rem
+        radius: height / 2
+        color: Theme.surface2
+        border.width: 1
+        border.color: Theme.border
+        Rectangle {
+            width: slider.handle.x + slider.handle.width / 2
+            height: parent.height
+            radius: parent.radius
+            color: Theme.coral
+        }
+    }
+    handle: Rectangle {
+        x: slider.visualPosition * (slider.width - width)
+        y: (slider.height - height) / 2
+        width: 1.125 * Theme.rem
+        height: width
+        radius: width / 2
+        color: Theme.surface
+        border.width: 2
+        border.color: Theme.coral
+        FocusRing { target: slider }
+    }
+}

@@ -1,0 +1,118 @@
+#include "core/help_topics.h"
+
+#include "core/texts.h"
+
+#include <algorithm>
+#include <array>
+
+namespace gw {
+namespace {
+
+constexpr std::array<HelpTopicInfo, 32> kTopics{{
+    {"what", "start", "/", "nav.today"},
+    {"firstSession", "start", "/", "nav.today"},
+    {"privacy", "start", "/settings", "nav.settings"},
+    {"installMac", "start", "", ""},
+    {"installWindows", "start", "", ""},
+    {"sessionLength", "sessions", "/plan", "nav.plan"},
+    {"plan", "sessions", "/plan", "nav.plan"},
+    {"rotation", "sessions", "/plan", "nav.plan"},
+    {"timer", "sessions", "/focus", "nav.focus"},
+    {"pauseSkip", "sessions", "/focus", "nav.focus"},
+    {"starter", "sessions", "/", "nav.today"},
+    {"breadcrumb", "sessions", "/projects", "nav.projects"},
+    {"miniTimer", "sessions", "/settings", "nav.settings"},
+    {"focusSound", "sessions", "/settings", "nav.settings"},
+    {"welcomeBack", "sessions", "", ""},
+    {"projects", "organise", "/projects", "nav.projects"},
+    {"tasks", "organise", "/tasks", "nav.tasks"},
+    {"quickTasks", "organise", "/tasks", "nav.tasks"},
+    {"parking", "organise", "/parking", "nav.parking"},
+    {"habits", "habits", "/habits", "nav.habits"},
+    {"tiny", "habits", "/habits", "nav.habits"},
+    {"suggestedHabits", "habits", "/habits", "nav.habits"},
+    {"wins", "review", "/summary", "nav.summary"},
+    {"calendar", "review", "/calendar", "nav.calendar"},
+    {"closeDay", "review", "/shutdown", "shutdown.title"},
+    {"shortcuts", "settings", "", ""},
+    {"settingsTimer", "settings", "/settings", "nav.settings"},
+    {"looks", "settings", "/settings", "nav.settings"},
+    {"export", "settings", "/settings", "nav.settings"},
+    {"notifications", "trouble", "/settings", "nav.settings"},
+    {"hotkeyConflict", "trouble", "/settings", "nav.settings"},
+    {"tour", "trouble", "/settings", "nav.settings"},
+}};
+
+constexpr std::array<std::string_view, 7> kSections{"start",  "sessions", "organise", "habits",
+                                                    "review", "settings", "trouble"};
+
+std::vector<std::string> lines(std::string_view text) {
+    std::vector<std::string> found;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        found.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return found;
+}
+
+HelpParagraph paragraph(std::string_view text) {
+    std::vector<std::string> bulletLines = lines(text);
+    const bool bullets =
+        std::all_of(bulletLines.begin(), bulletLines.end(),
+                    [](const std::string& line) { return line.starts_with("- "); });
+    if (!bullets)
+        return {false, {std::string(text)}};
+    for (std::string& line : bulletLines)
+        line.erase(0, 2);
+    return {true, std::move(bulletLines)};
+}
+
+} // namespace
+
+std::span<const HelpTopicInfo> helpTopics() {
+    return kTopics;
+}
+
+const HelpTopicInfo* findHelpTopic(std::string_view id) {
+    const auto found = std::find_if(kTopics.begin(), kTopics.end(),
+                                    [&](const HelpTopicInfo& topic) { return topic.id == id; });
+    return found == kTopics.end() ? nullptr : &*found;
+}
+
+std::span<const std::string_view> helpSections() {
+    return kSections;
+}
+
+std::vector<HelpTopicText> helpTopicTexts(const TextCatalogue& texts, std::string_view captureKeys,
+                                          std::string_view startPauseKeys) {
+    const TextParams hotkeys{{"capture", captureKeys}, {"startPause", startPauseKeys}};
+    std::vector<HelpTopicText> topics;
+    for (const HelpTopicInfo& topic : kTopics) {
+        const std::string key = "help.topics." + std::string(topic.id) + ".";
+        topics.push_back({std::string(topic.id), texts.lookup(key + "title"),
+                          texts.lookup(key + "summary"), texts.lookup(key + "keywords"),
+                          texts.lookup(key + "body", hotkeys)});
+    }
+    return topics;
+}
+
+std::vector<HelpParagraph> helpParagraphs(std::string_view body) {
+    std::vector<HelpParagraph> paragraphs;
+    std::size_t start = 0;
+    while (start < body.size()) {
+        std::size_t end = body.find("\n\n", start);
+        if (end == std::string_view::npos)
+            end = body.size();
+        const std::string_view text = body.substr(start, end - start);
+        if (!text.empty())
+            paragraphs.push_back(paragraph(text));
+        start = body.find_first_not_of('\n', end);
+        if (start == std::string_view::npos)
+            break;
+    }
+    return paragraphs;
+}
+
+} // namespace gw

@@ -1,0 +1,82 @@
+#include "ui/help/help_model.h"
+
+#include "core/help_topics.h"
+#include "core/hotkeys.h"
+#include "core/settings.h"
+#include "core/texts.h"
+
+#include <QUrl>
+#include <QVariantMap>
+
+#include <array>
+
+namespace gw {
+namespace {
+
+constexpr std::array<std::string_view, 5> kStartingTopics{"firstSession", "sessionLength", "timer",
+                                                          "parking", "habits"};
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+HelpModel::HelpModel(ActionFailures& failures, Clock now, QObject* parent)
+    : ScreenModel(failures, std::move(now), parent) {
+    const Settings defaults;
+    showHotkeys(defaults.hotkeyCapture, defaults.hotkeyStartPause);
+}
+
+void HelpModel::refresh(const AppState& state, const AppState*) {
+    showHotkeys(state.settings.hotkeyCapture, state.settings.hotkeyStartPause);
+}
+
+void HelpModel::showHotkeys(const std::string& capture, const std::string& startPause) {
+    if (capture == captureHotkey_ && startPause == startPauseHotkey_)
+        return;
+    captureHotkey_ = capture;
+    startPauseHotkey_ = startPause;
+    topics_.setTexts(
+        helpTopicTexts(englishTexts(), formatHotkey(capture), formatHotkey(startPause)));
+    Q_EMIT queryChanged();
+}
+
+void HelpModel::setQuery(const QString& query) {
+    if (query == query_)
+        return;
+    query_ = query;
+    topics_.setQuery(query);
+    Q_EMIT queryChanged();
+}
+
+QString HelpModel::resultsHeading() const {
+    if (!searching())
+        return {};
+    const std::string shown = query_.trimmed().toStdString();
+    const int count = matchCount();
+    return qs(count == 0 ? t("help.noResults", {{"query", shown}})
+                         : t("help.results", {{"count", count}, {"query", shown}}));
+}
+
+QVariantList HelpModel::startingTopics() const {
+    QVariantList topics;
+    for (const std::string_view id : kStartingTopics) {
+        const std::string key = "help.topics." + std::string(id) + ".title";
+        topics.append(QVariantMap{{QStringLiteral("id"), qs(std::string(id))},
+                                  {QStringLiteral("title"), qs(t(key))}});
+    }
+    return topics;
+}
+
+QString HelpModel::searchLocation(const QString& text) const {
+    if (text.isEmpty())
+        return QStringLiteral("/help");
+    return QStringLiteral("/help?q=") + QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+QString HelpModel::topicLocation(const QString& id) const {
+    return QStringLiteral("/help?topic=") + QString::fromLatin1(QUrl::toPercentEncoding(id));
+}
+
+} // namespace gw

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+#include <QTimer>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include "ui/actions/screen_model.h"
+
+namespace gw {
+
+// The settings screen: every stored setting by its key, the feature flags, and the actions that
+// save what the user typed by the rules of its field. Exports are built on a worker thread over
+// their own database connection, so a long history keeps the window responsive.
+class SettingsModel : public ScreenModel {
+    Q_OBJECT
+    // Setting key → its stored value (numbers, texts, switches).
+    Q_PROPERTY(QVariantMap settings READ settings NOTIFY settingsChanged)
+    // {name, label, on} per feature flag, in the order of the default table.
+    Q_PROPERTY(QVariantList flags READ flags NOTIFY settingsChanged)
+    // Setting key of a shortcut → whether the desktop can use its text.
+    Q_PROPERTY(QVariantMap hotkeyRefused READ hotkeyRefused NOTIFY settingsChanged)
+    Q_PROPERTY(bool offersCloseToTaskbar READ offersCloseToTaskbar NOTIFY settingsChanged)
+    Q_PROPERTY(QString version READ version CONSTANT)
+    // "json" or "csv" while that export is built; empty otherwise.
+    Q_PROPERTY(QString exporting READ exporting NOTIFY exportChanged)
+    // The export whose button reads "Exported" for a moment; empty otherwise.
+    Q_PROPERTY(QString exported READ exported NOTIFY exportChanged)
+
+public:
+    static constexpr int kExportedMarkMs = 2000;
+
+    explicit SettingsModel(ActionFailures& failures, Clock now = wallClockMs,
+                           QObject* parent = nullptr);
+
+    QVariantMap settings() const { return settings_; }
+    QVariantList flags() const { return flags_; }
+    QVariantMap hotkeyRefused() const { return hotkeyRefused_; }
+    bool offersCloseToTaskbar() const { return offersCloseToTaskbar_; }
+    QString version() const;
+    QString exporting() const { return exporting_; }
+    QString exported() const { return exported_; }
+
+    // Each returns the text the field shows afterwards: the saved value, or the stored one when
+    // the typed text is not saved.
+    Q_INVOKABLE QString saveMinutes(const QString& key, const QString& typed);
+    Q_INVOKABLE int minimum(const QString& key) const;
+    Q_INVOKABLE int maximum(const QString& key) const;
+    // Saved only when complete; a half-typed time stays in the field unsaved.
+    Q_INVOKABLE void saveTime(const QString& key, const QString& typed);
+    Q_INVOKABLE QString saveText(const QString& key, const QString& typed);
+    // Switches, choices and sliders: saved as given.
+    Q_INVOKABLE void save(const QString& key, const QVariant& value);
+    Q_INVOKABLE void setFlag(const QString& name, bool on);
+    Q_INVOKABLE void playSuccess();
+    // Only marks the tour as not done; the screen then goes to it.
+    Q_INVOKABLE bool replayTour();
+    // `kind` is json or csv.
+    Q_INVOKABLE void exportData(const QString& kind);
+
+Q_SIGNALS:
+    void settingsChanged();
+    void exportChanged();
+
+private:
+    void refresh(const AppState& state, const AppState* previous) override;
+    void saveValue(const std::string& key, const nlohmann::json& value);
+    void finishExport(const QString& kind, const std::string& fileName, const std::string& text,
+                      const QString& error);
+
+    QVariantMap settings_;
+    QVariantList flags_;
+    QVariantMap hotkeyRefused_;
+    bool offersCloseToTaskbar_ = false;
+    QString exporting_;
+    QString exported_;
+    QTimer exportedMark_;
+};
+
+} // namespace gw

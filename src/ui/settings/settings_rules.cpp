@@ -1,0 +1,76 @@
+#include "ui/settings/settings_rules.h"
+
+#include "core/dates.h"
+#include "core/plain_text.h"
+
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace gw {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, MinutesRange>, 10> kMinutesRanges{{
+    {"blockMinutesLow", {5, 180}},
+    {"blockMinutesMedium", {5, 180}},
+    {"blockMinutesHigh", {5, 180}},
+    {"extendMinutes", {1, 60}},
+    {"blockCapMinutes", {10, 240}},
+    {"wrapUpMinutes", {0, 10}},
+    {"starterMinutes", {1, 15}},
+    {"quickTasksMinutes", {10, 60}},
+    {"sessionGapMinutes", {5, 240}},
+    {"lunchMinutes", {10, 120}},
+}};
+
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+} // namespace
+
+std::optional<MinutesRange> minutesRange(std::string_view key) {
+    for (const auto& [name, range] : kMinutesRanges) {
+        if (name == key)
+            return range;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> readMinutes(std::string_view text, MinutesRange range) {
+    const std::string number(trimmed(text));
+    if (number.empty())
+        return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(number.c_str(), &end);
+    if (end != number.c_str() + number.size() || !std::isfinite(value))
+        return std::nullopt;
+    // Half-way values go up, as the number field's own rounding does.
+    const double whole = std::floor(value + 0.5);
+    if (whole < range.min || whole > range.max)
+        return std::nullopt;
+    return static_cast<int>(whole);
+}
+
+bool isSavableClockTime(std::string_view text) {
+    const bool shaped = text.size() == 5 && isDigit(text[0]) && isDigit(text[1]) &&
+                        text[2] == ':' && isDigit(text[3]) && isDigit(text[4]);
+    // "25:99" has the shape but is no time of day; the day's rules could not read it.
+    return shaped && isClockTime(text);
+}
+
+std::optional<std::string> changedText(std::string_view typed, std::string_view stored) {
+    std::string text(trimmed(typed));
+    if (text == stored)
+        return std::nullopt;
+    return text;
+}
+
+bool offersCloseToTaskbar(std::string_view os) {
+    return os == "windows" || os == "linux";
+}
+
+} // namespace gw

@@ -1,0 +1,32 @@
+#pragma once
+
+// How the settings screen turns what was typed into a value worth saving. Each rule answers
+// nothing when the field should go back to (or keep) the stored value instead.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gw {
+
+struct MinutesRange {
+    int min = 0;
+    int max = 0;
+};
+
+// The allowed range of a minutes setting; nothing for a key that has no minutes field.
+std::optional<MinutesRange> minutesRange(std::string_view key);
+
+// A number rounded to whole minutes when it lies inside the range; "25.4" reads as 25.
+std::optional<int> readMinutes(std::string_view text, MinutesRange range);
+
+// Only a complete time of day, two digits colon two digits, is saved while typing.
+bool isSavableClockTime(std::string_view text);
+
+// The trimmed text when it differs from the stored one.
+std::optional<std::string> changedText(std::string_view typed, std::string_view stored);
+
+// The taskbar keeps its button only where closing to it means something.
+bool offersCloseToTaskbar(std::string_view os);
+
+} // namespace gw

@@ -1,0 +1,88 @@
+// The settings screen's model over a real store: fields that snap back or save, the flag rows in
+// the order the user meets them, and exports built off the GUI thread and handed to the platform.
+#include "qt_printers.h"
+#include "store_fixture.h"
+#include "ui/actions/action_failures.h"
+#include "ui/settings/settings_model.h"
+
+#include <QTest>
+
+namespace gw::test {
+namespace {
+
+class SettingsModelTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        store->init();
+        model = std::make_unique<SettingsModel>(failures, [this] { return clock; });
+        model->follow(store.get());
+        model->setActive(true);
+    }
+    void TearDown() override {
+        model.reset();
+        StoreTest::TearDown();
+    }
+
+    ActionFailures failures;
+    std::unique_ptr<SettingsModel> model;
+};
+
+TEST_F(SettingsModelTest, MinutesFieldsSaveOrShowTheStoredValueAgain) {
+    EXPECT_EQ(model->saveMinutes("blockMinutesLow", "4"), "25");
+    EXPECT_EQ(model->saveMinutes("blockMinutesLow", "25.4"), "25");
+    EXPECT_EQ(model->saveMinutes("blockMinutesLow", "180"), "180");
+    EXPECT_EQ(state().settings.blockMinutesLow, 180);
+    EXPECT_EQ(model->saveMinutes("wrapUpMinutes", "0"), "0");
+    EXPECT_EQ(state().settings.wrapUpMinutes, 0);
+}
+
+TEST_F(SettingsModelTest, LunchOffKeepsItsTimesAndTextsSaveTrimmed) {
+    model->saveTime("lunchStart", "13:0");
+    model->saveTime("lunchStart", "13:00");
+    model->save("lunchEnabled", false);
+    EXPECT_EQ(state().settings.lunchStart, "13:00");
+    EXPECT_EQ(model->settings().value("lunchStart").toString(), "13:00");
+
+    EXPECT_EQ(model->saveText("hotkeyCapture", "  "), "");
+    EXPECT_EQ(state().settings.hotkeyCapture, "");
+    EXPECT_FALSE(model->hotkeyRefused().value("hotkeyCapture").toBool());
+    model->saveText("hotkeyCapture", "Ctrl+Bogus+K");
+    EXPECT_TRUE(model->hotkeyRefused().value("hotkeyCapture").toBool());
+}
+
+TEST_F(SettingsModelTest, FlagsInTheirTableOrderAndOneFlipStoresOneFlag) {
+    QStringList names;
+    for (const QVariant& flag : model->flags())
+        names << flag.toMap().value("name").toString();
+    EXPECT_EQ(names, (QStringList{"awayDetection", "parkingReviewAtTransitions", "interestMeter",
+                                  "weeklyReview"}));
+    const Settings before = state().settings;
+    model->setFlag("weeklyReview", true);
+    EXPECT_EQ(state().settings.featureFlags.at("weeklyReview"), true);
+    Settings expected = before;
+    expected.featureFlags["weeklyReview"] = true;
+    EXPECT_TRUE(state().settings == expected);
+    EXPECT_TRUE(model->offersCloseToTaskbar());
+}
+
+TEST_F(SettingsModelTest, ExportsAreNamedByDayAndMarkedWhenSaved) {
+    addProject("Thesis");
+    model->exportData("json");
+    EXPECT_EQ(model->exporting(), "json");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->exporting().isEmpty(); }, 5000));
+    ASSERT_EQ(platform.savedFiles.size(), 1u);
+    EXPECT_EQ(platform.savedFiles[0].first, "gladwhirl-export-2024-03-04.json");
+    EXPECT_NE(platform.savedFiles[0].second.find("\"Thesis\""), std::string::npos);
+    EXPECT_EQ(model->exported(), "json");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->exported().isEmpty(); }, 3000));
+
+    platform.saveAnswer = false;
+    model->exportData("csv");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->exporting().isEmpty(); }, 5000));
+    EXPECT_EQ(platform.calls.back(), "saveTextFile:gladwhirl-history-2024-03-04.csv");
+    EXPECT_EQ(model->exported(), "");
+}
+
+} // namespace
+} // namespace gw::test

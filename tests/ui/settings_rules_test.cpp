@@ -1,0 +1,95 @@
+#include "ui/settings/settings_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace gw {
+namespace {
+
+TEST(SettingsRules, MinutesSnapBackUnlessWholeAndInRange) {
+    struct Case {
+        const char* key;
+        const char* typed;
+        std::optional<int> saved;
+    };
+    const Case cases[] = {
+        {"blockMinutesLow", "4", std::nullopt},
+        {"blockMinutesLow", "25.4", 25},
+        {"blockMinutesLow", "180", 180},
+        {"blockMinutesLow", "180.4", 180},
+        {"blockMinutesLow", "180.5", std::nullopt},
+        {"blockMinutesLow", "4.5", 5},
+        {"blockMinutesLow", "", std::nullopt},
+        {"blockMinutesLow", "  ", std::nullopt},
+        {"blockMinutesLow", " 30 ", 30},
+        {"blockMinutesLow", "30min", std::nullopt},
+        {"blockMinutesLow", "abc", std::nullopt},
+        {"blockMinutesLow", "inf", std::nullopt},
+        {"blockMinutesLow", "nan", std::nullopt},
+        {"blockMinutesLow", "-25", std::nullopt},
+        {"wrapUpMinutes", "0", 0},
+        {"wrapUpMinutes", "11", std::nullopt},
+        {"extendMinutes", "1", 1},
+        {"blockCapMinutes", "9", std::nullopt},
+        {"starterMinutes", "15", 15},
+        {"quickTasksMinutes", "61", std::nullopt},
+        {"sessionGapMinutes", "240", 240},
+        {"lunchMinutes", "10", 10},
+        {"lunchMinutes", "121", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " '" + c.typed + "'");
+        const auto range = minutesRange(c.key);
+        ASSERT_TRUE(range);
+        EXPECT_EQ(readMinutes(c.typed, *range), c.saved);
+    }
+}
+
+TEST(SettingsRules, OnlyMinutesSettingsHaveARange) {
+    for (const char* key : {"sessionMinutes", "minWorkMinutes", "workStart", "nope"}) {
+        EXPECT_FALSE(minutesRange(key)) << key;
+    }
+}
+
+TEST(SettingsRules, TimesAreSavedOnlyWhenComplete) {
+    struct Case {
+        const char* typed;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"08:30", true},  {"00:00", true},  {"23:59", true},  {"8:30", false},
+        {"08:3", false},  {"08:", false},   {"", false},      {"0830", false},
+        {"24:00", false}, {"12:60", false}, {"ab:cd", false}, {" 08:30", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isSavableClockTime(c.typed), c.saved) << "'" << c.typed << "'";
+    }
+}
+
+TEST(SettingsRules, TextIsSavedTrimmedWhenItChanged) {
+    struct Case {
+        const char* typed;
+        const char* stored;
+        std::optional<std::string> saved;
+    };
+    const Case cases[] = {
+        {"Ctrl+Shift+K ", "Ctrl+Shift+P", "Ctrl+Shift+K"},
+        {"  Ctrl+Shift+P", "Ctrl+Shift+P", std::nullopt},
+        {"", "Ctrl+Shift+P", ""},
+        {"   ", "Ctrl+Shift+P", ""},
+        {"", "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.typed + "'");
+        EXPECT_EQ(changedText(c.typed, c.stored), c.saved);
+    }
+}
+
+TEST(SettingsRules, TaskbarRowOnlyWhereItMeansSomething) {
+    EXPECT_TRUE(offersCloseToTaskbar("linux"));
+    EXPECT_TRUE(offersCloseToTaskbar("windows"));
+    EXPECT_FALSE(offersCloseToTaskbar("macos"));
+    EXPECT_FALSE(offersCloseToTaskbar("unknown"));
+}
+
+} // namespace
+} // namespace gw
