@@ -9,6 +9,8 @@ Card {
     signal start(bool starter)
 
     padding: 0
+    Accessible.role: Accessible.Grouping
+    Accessible.name: (card.block.line || "") + " · " + (card.block.title || "")
 
     Column {
         width: card.availableWidth
