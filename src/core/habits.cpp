@@ -74,12 +74,12 @@ std::vector<const HabitLibraryEntry*> suggestedHabits(const std::vector<Habit>& 
     std::set<std::string, std::less<>> taken;
     for (const auto& habit : habits) {
         if (!habit.deletedAt) {
-            taken.insert(lowerAscii(trimmed(habit.name)));
+            taken.insert(foldCase(trimmed(habit.name)));
         }
     }
     std::vector<const HabitLibraryEntry*> suggestions;
     for (const auto& entry : HABIT_LIBRARY) {
-        if (!taken.contains(lowerAscii(texts.lookup(libraryTextKey(entry, "name"))))) {
+        if (!taken.contains(foldCase(texts.lookup(libraryTextKey(entry, "name"))))) {
             suggestions.push_back(&entry);
         }
     }

@@ -4,11 +4,11 @@
 #include <array>
 #include <stdexcept>
 
-#include <unicode/uchar.h>
 #include <unicode/unorm2.h>
-#include <unicode/ustring.h>
 #include <unicode/utf16.h>
-#include <unicode/utf8.h>
+
+#include "core/plain_text.h"
+#include "core/unicode_chars.h"
 
 namespace gw {
 namespace {
@@ -16,18 +16,14 @@ namespace {
 // One character of the normalised text and the bytes of the source text it came from, so that
 // marks found in normalised text land on the words as the user sees them.
 struct NormalChar {
-    UChar32 code = 0;
+    char32_t code = 0;
     std::size_t begin = 0;
     std::size_t end = 0;
     bool wordChar = false;
 };
 
-bool isLetterOrDigit(UChar32 code) {
-    return (U_GET_GC_MASK(code) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
-}
-
-bool isCombiningAccent(char16_t unit) {
-    return unit >= 0x0300 && unit <= 0x036F;
+bool isCombiningAccent(char32_t code) {
+    return code >= 0x0300 && code <= 0x036F;
 }
 
 const UNormalizer2& compatibilityDecomposition() {
@@ -38,66 +34,44 @@ const UNormalizer2& compatibilityDecomposition() {
     return *nfkd;
 }
 
-// Decomposes, drops the accents and folds the case of one character. The longest compatibility
-// decomposition has 18 characters and folding at most triples a text, so the buffers suffice.
-std::u16string normaliseCharacter(UChar32 code) {
+// Decomposes, drops the accents and folds the case of one character, in UTF-8. The longest
+// compatibility decomposition has 18 characters, so the buffer suffices.
+std::string normaliseCharacter(char32_t code) {
     std::array<UChar, 2> source{};
     int32_t sourceLength = 0;
-    U16_APPEND_UNSAFE(source.data(), sourceLength, code);
+    U16_APPEND_UNSAFE(source.data(), sourceLength, static_cast<UChar32>(code));
     UErrorCode status = U_ZERO_ERROR;
     std::array<UChar, 64> decomposed{};
     const int32_t decomposedLength =
         unorm2_normalize(&compatibilityDecomposition(), source.data(), sourceLength,
                          decomposed.data(), decomposed.size(), &status);
     if (U_FAILURE(status))
-        return u" ";
-    std::u16string bare;
-    for (int32_t i = 0; i < decomposedLength; ++i) {
-        if (!isCombiningAccent(decomposed[i]))
-            bare.push_back(decomposed[i]);
+        return " ";
+    std::string bare;
+    for (int32_t i = 0; i < decomposedLength;) {
+        UChar32 part = 0;
+        U16_NEXT_UNSAFE(decomposed.data(), i, part);
+        if (!isCombiningAccent(static_cast<char32_t>(part)))
+            appendUtf8(bare, static_cast<char32_t>(part));
     }
-    std::array<UChar, 192> folded{};
-    const int32_t foldedLength =
-        u_strFoldCase(folded.data(), folded.size(), bare.data(), static_cast<int32_t>(bare.size()),
-                      U_FOLD_CASE_DEFAULT, &status);
-    if (U_FAILURE(status))
-        return u" ";
-    return {folded.data(), static_cast<std::size_t>(foldedLength)};
+    return foldCase(bare);
 }
 
 std::vector<NormalChar> normalChars(std::string_view text) {
     std::vector<NormalChar> chars;
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    const auto length = static_cast<int32_t>(text.size());
-    int32_t next = 0;
-    while (next < length) {
-        const int32_t begin = next;
-        UChar32 code = 0;
-        U8_NEXT(bytes, next, length, code);
-        const auto from = static_cast<std::size_t>(begin);
-        const auto to = static_cast<std::size_t>(next);
-        if (code < 0) {
-            chars.push_back({u' ', from, to, false});
+    for (const Utf8Char& source : utf8Chars(text)) {
+        if (!source.valid) {
+            chars.push_back({U' ', source.begin, source.end, false});
             continue;
         }
-        const std::u16string normal = normaliseCharacter(code);
+        const std::string normal = normaliseCharacter(source.code);
         // A lone accent belongs to the character before it.
         if (normal.empty() && !chars.empty())
-            chars.back().end = to;
-        for (std::size_t i = 0; i < normal.size();) {
-            UChar32 part = 0;
-            U16_NEXT_UNSAFE(normal.data(), i, part);
-            chars.push_back({part, from, to, isLetterOrDigit(part)});
-        }
+            chars.back().end = source.end;
+        for (const Utf8Char& part : utf8Chars(normal))
+            chars.push_back({part.code, source.begin, source.end, isLetterOrDigit(part.code)});
     }
     return chars;
-}
-
-void appendUtf8(std::string& out, UChar32 code) {
-    std::array<uint8_t, U8_MAX_LENGTH> bytes{};
-    int32_t length = 0;
-    U8_APPEND_UNSAFE(bytes.data(), length, code);
-    out.append(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(length));
 }
 
 std::size_t characterCount(std::string_view utf8) {
@@ -131,19 +105,19 @@ int fieldScore(const std::string& term, const std::vector<std::string>& fieldWor
     return 0;
 }
 
-std::vector<UChar32> codePoints(std::string_view utf8) {
-    std::vector<UChar32> codes;
+std::vector<char32_t> codePoints(std::string_view utf8) {
+    std::vector<char32_t> codes;
     for (const NormalChar& c : normalChars(utf8))
         codes.push_back(c.code);
     return codes;
 }
 
 bool startsWith(const std::vector<NormalChar>& chars, std::size_t at,
-                const std::vector<UChar32>& term) {
+                const std::vector<char32_t>& term) {
     if (chars.size() - at < term.size())
         return false;
     return std::equal(term.begin(), term.end(), chars.begin() + static_cast<std::ptrdiff_t>(at),
-                      [](UChar32 code, const NormalChar& c) { return c.code == code; });
+                      [](char32_t code, const NormalChar& c) { return c.code == code; });
 }
 
 } // namespace
@@ -218,7 +192,7 @@ std::vector<HelpMatch> searchHelp(std::string_view query,
 std::vector<TextPiece> highlightPieces(std::string_view query, std::string_view text) {
     // Every mark runs to the end of its word, so which of several fitting terms marks a word
     // makes no difference, and the terms need no order.
-    std::vector<std::vector<UChar32>> terms;
+    std::vector<std::vector<char32_t>> terms;
     for (const std::string& term : searchTerms(query)) {
         if (characterCount(term) >= 2)
             terms.push_back(codePoints(term));

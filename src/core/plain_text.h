@@ -1,16 +1,22 @@
 #pragma once
 
-// Small text normalisations for comparing what users type.
+// Small text normalisations for what users type, in any script.
 
 #include <string>
 #include <string_view>
 
 namespace gw {
 
-// Without leading and trailing white space (blanks, tabs, line breaks).
+// Without leading and trailing Unicode white space (blanks, tabs, line breaks, no-break and
+// ideographic spaces); the text between stays as it is, ill-formed bytes included.
 std::string_view trimmed(std::string_view text);
 
-// Letters A-Z lowered; every other byte kept, so UTF-8 text stays intact.
+// Full case folding (ß → ss, final ς → σ), for comparing texts whatever their case; ill-formed
+// bytes stay as they are.
+std::string foldCase(std::string_view text);
+
+// Letters A-Z lowered and every other byte kept: for names that are ASCII by definition, such as
+// the key and modifier names of an accelerator, where another script must not match.
 std::string lowerAscii(std::string_view text);
 
 } // namespace gw

@@ -10,6 +10,7 @@
 #include "core/hotkeys.h"
 #include "core/settings.h"
 #include "core/texts.h"
+#include "text_cases.h"
 
 namespace gw {
 
@@ -22,16 +23,6 @@ void PrintTo(const HelpParagraph& paragraph, std::ostream* out) {
 }
 
 namespace {
-
-struct TextCase {
-    const char* name;
-    std::string input;
-    std::string expected;
-};
-
-template <typename Case> std::string caseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
 
 class NormaliseTest : public testing::TestWithParam<TextCase> {};
 
@@ -49,6 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "pause skip or stop"},
                     TextCase{"apostropheSplits", "can't", "can t"},
                     TextCase{"otherScriptsKept", "Привет, Мир! 東京 ٣", "привет мир 東京 ٣"},
+                    // Beyond the first 65,536 characters: a letter, and a styled A.
+                    TextCase{"supplementaryPlaneKept", "\U00010300 \U0001D400", "\U00010300 a"},
                     TextCase{"emptyStaysEmpty", " \t\n ", ""},
                     TextCase{"invalidBytesSeparate",
                              "a\xff"

@@ -2,9 +2,8 @@
 // again (with a transition between two work blocks), the budget line and refit, and saving
 // stores exactly what the screen showed, nothing before.
 #include "core/block_rules.h"
+#include "plan_fixture.h"
 #include "qt_printers.h"
-#include "store_fixture.h"
-#include "ui/actions/action_failures.h"
 #include "ui/plan/plan_builder.h"
 
 #include <QCoreApplication>
@@ -12,23 +11,9 @@
 namespace gw::test {
 namespace {
 
-class PlanBuilderTest : public StoreTest {
+class PlanBuilderTest : public PlanFixture<PlanBuilder> {
 protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        thesis = addProject("Thesis");
-        garden = addProject("Garden");
-        walk = addHabit("Walk", 10);
-        stretch = addHabit("Stretch", 5);
-        store->init();
-        model = std::make_unique<PlanBuilder>(failures, [this] { return clock; });
-        model->follow(store.get());
-        model->setActive(true);
-    }
-    void TearDown() override {
-        model.reset();
-        StoreTest::TearDown();
-    }
+    void addRecords() override { stretch = addHabit("Stretch", 5); }
 
     // Opens the builder and lets the focus suggestion arrive.
     void begin(const QString& minutes = QStringLiteral("90")) {
@@ -50,10 +35,7 @@ protected:
     }
     static QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-    Project thesis, garden;
-    Habit walk, stretch;
-    ActionFailures failures;
-    std::unique_ptr<PlanBuilder> model;
+    Habit stretch;
 };
 
 TEST_F(PlanBuilderTest, SavingWaitsForTheFocusSuggestionEvenWhenItIsEmpty) {

@@ -2,31 +2,15 @@
 // the current session with their flags, and edits stored at once.
 #include "core/block_rules.h"
 #include "core/session_length.h"
+#include "plan_fixture.h"
 #include "qt_printers.h"
-#include "store_fixture.h"
-#include "ui/actions/action_failures.h"
 #include "ui/plan/plan_model.h"
 
 namespace gw::test {
 namespace {
 
-class PlanModelTest : public StoreTest {
+class PlanModelTest : public PlanFixture<PlanModel> {
 protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        thesis = addProject("Thesis");
-        garden = addProject("Garden");
-        walk = addHabit("Walk", 10);
-        store->init();
-        model = std::make_unique<PlanModel>(failures, [this] { return clock; });
-        model->follow(store.get());
-        model->setActive(true);
-    }
-    void TearDown() override {
-        model.reset();
-        StoreTest::TearDown();
-    }
-
     const std::vector<QVariantMap>& rows() const { return model->blocks()->rows(); }
     QVariant field(std::size_t row, const char* name) const { return rows().at(row).value(name); }
     std::vector<std::string> kinds() const {
@@ -35,11 +19,6 @@ protected:
             out.push_back(block.label == "tasks" ? "tasks" : block.kind);
         return out;
     }
-
-    Project thesis, garden;
-    Habit walk;
-    ActionFailures failures;
-    std::unique_ptr<PlanModel> model;
 };
 
 TEST_F(PlanModelTest, WhichFaceShows) {

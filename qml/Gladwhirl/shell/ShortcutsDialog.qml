@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Gladwhirl
 
-// "?": every keyboard shortcut, key caps on the left, what they do on the right.
+// "?": every keyboard shortcut, and the way to every help topic.
 Dialog {
     id: dialog
     signal allTopicsRequested()
@@ -12,36 +12,7 @@ Dialog {
     ColumnLayout {
         width: parent.width
         spacing: Theme.rem
-        GridLayout {
-            columns: 2
-            columnSpacing: Theme.rem
-            rowSpacing: 0.5 * Theme.rem
-            Repeater {
-                model: Shell.shortcuts
-                delegate: KeyCap {
-                    required property var modelData
-                    required property int index
-                    Layout.row: index
-                    Layout.column: 0
-                    text: modelData.keys
-                }
-            }
-            Repeater {
-                model: Shell.shortcuts
-                delegate: Text {
-                    required property var modelData
-                    required property int index
-                    Layout.row: index
-                    Layout.column: 1
-                    Layout.fillWidth: true
-                    text: modelData.text
-                    wrapMode: Text.Wrap
-                    font.family: Theme.fontBody
-                    font.pixelSize: Theme.bodySize
-                    color: Theme.textMuted
-                }
-            }
-        }
+        ShortcutList {}
         Button {
             variant: "ghost"
             size: "sm"

@@ -6,14 +6,14 @@
 #include "core/day_rules.h"
 #include "core/session_length.h"
 #include "core/texts.h"
+#include "ui/blocks/block_strip.h"
 #include "ui/lists/row_values.h"
 
 namespace gw {
 namespace {
 
 struct PreviewItem {
-    BlockDisplay look;
-    std::int64_t minutes = 0;
+    StripItem strip;
     std::string kind;
 };
 
@@ -22,7 +22,7 @@ std::vector<PreviewItem> previewItems(const std::vector<AnyBlock>& blocks,
                                       const BlockDisplayContext& ctx) {
     std::vector<PreviewItem> items;
     for (const auto& block : blocks)
-        items.push_back({blockDisplay(block, ctx), block.plannedMinutes, block.kind});
+        items.push_back({{blockDisplay(block, ctx), block.plannedMinutes}, block.kind});
     return items;
 }
 
@@ -116,25 +116,14 @@ void SessionPromptModel::showPreview() {
     const auto items =
         choice_ == u"continue" ? previewItems(waiting_, ctx) : previewItems(draft_, ctx);
 
-    std::int64_t total = 0;
-    for (const auto& item : items)
-        total += item.minutes;
-    QVariantList preview;
+    std::vector<StripItem> strip;
     std::vector<std::string> listed;
     for (const auto& item : items) {
-        const std::string titled =
-            item.look.title + " " + formatSessionLength(static_cast<double>(item.minutes), texts);
-        listed.push_back(titled);
-        preview.append(QVariantMap{
-            {QStringLiteral("title"), qs(item.look.title)},
-            {QStringLiteral("colour"), qs(item.look.colour)},
-            {QStringLiteral("share"),
-             total > 0 ? static_cast<double>(item.minutes) / static_cast<double>(total) : 0.0},
-            {QStringLiteral("toolTip"),
-             qs(item.look.title + " · " +
-                formatSessionLength(static_cast<double>(item.minutes), texts))}});
+        strip.push_back(item.strip);
+        listed.push_back(item.strip.look.title + " " +
+                         formatSessionLength(static_cast<double>(item.strip.minutes), texts));
     }
-    preview_ = total > 0 ? preview : QVariantList();
+    preview_ = stripSegments(strip, texts);
     previewLine_ = qs(joined(listed, " · "));
     previewName_ = qs(joined(listed, ", "));
     showStarter_ = !items.empty() && items.front().kind == "work";

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Gladwhirl
 
-// Every keyboard shortcut: key caps on the left, what they do on the right.
+// Every keyboard shortcut, key caps on the left, what they do on the right: the "?" dialog and the
+// help topic on shortcuts show the same list.
 GridLayout {
     columns: 2
     columnSpacing: Theme.rem
