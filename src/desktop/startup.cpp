@@ -16,14 +16,19 @@ namespace gw {
 
 Q_LOGGING_CATEGORY(lcStartup, "gladwhirl.startup", QtInfoMsg)
 
-Startup::Startup(QString databasePath, ReadyStep readyStep, QObject* parent)
-    : QObject(parent), databasePath_(std::move(databasePath)), readyStep_(std::move(readyStep)) {}
+Startup::Startup(QString databasePath, ReadyStep readyStep, QObject* parent,
+                 DatabaseCheck::Inspect inspect)
+    : QObject(parent), databasePath_(std::move(databasePath)), readyStep_(std::move(readyStep)),
+      check_(std::move(inspect)) {
+    connect(&check_, &DatabaseCheck::finished, this, &Startup::openChecked);
+    check_.start(databasePath_.toStdString());
+}
 
 void Startup::begin() {
     if (begun_)
         return;
     begun_ = true;
-    run();
+    openChecked();
 }
 
 Startup::~Startup() = default;
@@ -32,7 +37,27 @@ void Startup::reload() {
     if (state_ == QLatin1String("loading"))
         return;
     finish(QStringLiteral("loading"), {});
-    QTimer::singleShot(0, this, &Startup::run);
+    // The file may have been put right (or swapped for a copy) meanwhile: it is checked again,
+    // with nothing holding it open. Not before the Reload that asked has returned.
+    QTimer::singleShot(0, this, [this] {
+        Q_EMIT opening();
+        database_.reset();
+        check_.start(databasePath_.toStdString());
+    });
+}
+
+void Startup::openChecked() {
+    if (!begun_ || !check_.done() || state_ != QLatin1String("loading"))
+        return;
+    const DatabaseCheck::Outcome& outcome = check_.outcome();
+    if (!outcome.error.empty() || !outcome.damage.empty()) {
+        const std::string error =
+            outcome.error.empty() ? damageText(outcome.damage) : outcome.error;
+        qCWarning(lcStartup).noquote() << "[gladwhirl] start-up failed:" << error.c_str();
+        finish(QStringLiteral("failed"), withLatestBackup(error));
+        return;
+    }
+    run();
 }
 
 void Startup::run() {
@@ -40,8 +65,6 @@ void Startup::run() {
         const QString folder = QFileInfo(databasePath_).absolutePath();
         if (!QDir().mkpath(folder))
             throw std::runtime_error("Cannot create the folder " + folder.toStdString());
-        Q_EMIT opening();
-        database_.reset();
         database_ = std::make_unique<Database>(databasePath_.toStdString());
         migrate(*database_);
         if (readyStep_)
@@ -61,6 +84,13 @@ void Startup::migrate(Database& database) {
         qCInfo(lcStartup).noquote()
             << "[gladwhirl] copied the database before updating it to" << copy->c_str();
     applyMigrations(database);
+}
+
+std::string Startup::damageText(const std::vector<std::string>& damage) {
+    std::string text = englishTexts().lookup("app.damaged");
+    for (const std::string& line : damage)
+        text += "\n" + line;
+    return text;
 }
 
 QString Startup::withLatestBackup(const std::string& error) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/database_check.h"
+
 #include <QObject>
 #include <QString>
 
@@ -11,8 +13,9 @@ namespace gw {
 
 class Database;
 
-// The main window's start-up: open the database in the per-user folder, migrate it, hand it to
-// whoever loads the store, and tell the screens how far it got.
+// The main window's start-up: check the database in the per-user folder for damage, open and
+// migrate it, hand it to whoever loads the store, and tell the screens how far it got. Nothing
+// writes to the file before the check has passed.
 class Startup : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString state READ state NOTIFY changed)
@@ -21,7 +24,9 @@ public:
     // Receives the migrated database; throwing from it fails start-up like any other step.
     using ReadyStep = std::function<void(Database&)>;
 
-    Startup(QString databasePath, ReadyStep readyStep, QObject* parent = nullptr);
+    // The check starts at once, on a thread of its own, while the windows are being built.
+    Startup(QString databasePath, ReadyStep readyStep, QObject* parent = nullptr,
+            DatabaseCheck::Inspect inspect = &DatabaseCheck::quickCheckOf);
     ~Startup() override;
 
     QString state() const { return state_; }
@@ -30,7 +35,7 @@ public:
     void setReadyStep(ReadyStep step) { readyStep_ = std::move(step); }
 
     // The first run; later calls do nothing. The host calls it once the loading screen is on
-    // screen, so that is what the user sees while the database opens.
+    // screen, so that is what the user sees while the check finishes and the database opens.
     void begin();
 
     // Runs start-up again from the first step; the error screen's Reload.
@@ -43,16 +48,20 @@ Q_SIGNALS:
     void ready();
 
 private:
+    // Once begun and the check is done.
+    void openChecked();
     void run();
     // Keeps a copy of a database holding data before a migration rewrites it.
     void migrate(Database& database);
     // The error, and where the newest copy from before an update is, if there is one.
     QString withLatestBackup(const std::string& error) const;
+    static std::string damageText(const std::vector<std::string>& damage);
     void finish(const QString& state, const QString& error);
 
     bool begun_ = false;
     QString databasePath_;
     ReadyStep readyStep_;
+    DatabaseCheck check_;
     std::unique_ptr<Database> database_;
     QString state_ = QStringLiteral("loading");
     QString errorText_;

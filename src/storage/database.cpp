@@ -254,4 +254,42 @@ void Database::rollback() noexcept {
     }
 }
 
+std::vector<std::string> quickCheck(const std::string& path, int maxProblems) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    const auto close = [&] {
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+    };
+    // Damage that stops the check itself (the schema's own page, say) is named like the rest.
+    const auto failWith = [&](int rc) -> std::vector<std::string> {
+        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+        const int code = db ? sqlite3_extended_errcode(db) : rc;
+        close();
+        if ((code & 0xff) == SQLITE_CORRUPT)
+            return {message};
+        throw DatabaseError(message, code);
+    };
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK)
+        return failWith(SQLITE_NOMEM);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    const std::string sql = "PRAGMA quick_check(" + std::to_string(std::max(1, maxProblems)) + ")";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+        return failWith(SQLITE_ERROR);
+    std::vector<std::string> lines;
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        lines.emplace_back(text ? text : "");
+    }
+    if (rc != SQLITE_DONE)
+        return failWith(rc);
+    close();
+    if (lines == std::vector<std::string>{"ok"})
+        lines.clear();
+    return lines;
+}
+
 } // namespace gw

@@ -113,4 +113,10 @@ private:
     int depth_ = 0;
 };
 
+// Reads every page of the database file at `path` through a read-only connection, as SQLite's
+// quick_check does, and returns the problems it names, at most `maxProblems`; empty when the
+// file is sound. Damage that stops the check itself is one such problem. Throws DatabaseError
+// when the file cannot be read at all (not a database, held by another process).
+std::vector<std::string> quickCheck(const std::string& path, int maxProblems);
+
 } // namespace gw

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "damaged_database.h"
 #include "storage_fixture.h"
 
 namespace gw {
@@ -203,6 +204,60 @@ TEST_F(DatabaseTest, ChangesAreVisibleToAnotherConnectionOnlyAfterCommit) {
         EXPECT_EQ(otherCount(), 0);
     });
     EXPECT_EQ(otherCount(), 2);
+}
+
+TEST(QuickCheck, NamesTheDamageItFindsAndWritesNothing) {
+    struct Case {
+        const char* file;
+        // Makes the file; returns what the problems must mention, empty when it is sound.
+        std::string (*make)(const std::string& path);
+        bool readable;
+    };
+    const Case cases[] = {
+        {"sound",
+         [](const std::string& path) {
+             testing::writeSmallDatabase(path);
+             return std::string();
+         },
+         true},
+        {"a damaged page",
+         [](const std::string& path) {
+             testing::writeSmallDatabase(path);
+             return "Page " + std::to_string(testing::damageAPage(path)) + ":";
+         },
+         true},
+        {"a damaged list of tables",
+         [](const std::string& path) {
+             testing::writeSmallDatabase(path);
+             testing::damageAPage(path, true);
+             return std::string("malformed");
+         },
+         true},
+        {"not a database",
+         [](const std::string& path) {
+             std::ofstream(path, std::ios::binary) << std::string(8192, 'x');
+             return std::string();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempFolder folder;
+        const auto path = folder.file("checked.db");
+        const std::string named = c.make(path);
+        const std::string before = readBytes(path);
+        if (!c.readable) {
+            EXPECT_THROW(quickCheck(path, 5), DatabaseError);
+        } else {
+            const auto problems = quickCheck(path, 2);
+            EXPECT_LE(problems.size(), 2u);
+            EXPECT_EQ(problems.empty(), named.empty());
+            if (!problems.empty()) {
+                EXPECT_NE(problems.front().find(named), std::string::npos) << problems.front();
+            }
+        }
+        EXPECT_EQ(readBytes(path), before);
+    }
 }
 
 } // namespace
