@@ -1,17 +1,86 @@
 // Qt Quick Test runner for the Gladwhirl module: the bridges registered as in the app, the
 // fonts loaded, the module found in the resources wherever the runner is started.
+#include "scenes/scene_store.h"
 #include "startup_stand_in.h"
 #include "ui/app_fonts.h"
 #include "ui/bridges.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QVariantList>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(GladwhirlPlugin)
+
+namespace {
+
+QVariant toVariant(const nlohmann::json& value) {
+    const auto wrapped =
+        QJsonDocument::fromJson(QByteArray::fromStdString(nlohmann::json::array({value}).dump()));
+    return wrapped.array().at(0).toVariant();
+}
+
+} // namespace
+
+// `testStore` in QML: a real store on a fresh database behind the screens' models, for tests
+// that check what a screen saved. Without `open()` the screens have no store, as before.
+class TestStore : public QObject {
+    Q_OBJECT
+public:
+    explicit TestStore(std::function<void(gw::AppStore*)> follow) : follow_(std::move(follow)) {}
+    ~TestStore() override { close(); }
+
+    // A fresh database each time; `onboarded` false leaves the welcome tour to be done.
+    Q_INVOKABLE void open(bool onboarded = true) {
+        close();
+        scene_ = std::make_unique<gw::SceneStore>();
+        if (!onboarded)
+            scene_->store().updateSettings({{"onboardingDone", false}});
+        follow_(&scene_->store());
+    }
+    Q_INVOKABLE void close() {
+        follow_(nullptr);
+        scene_.reset();
+    }
+    Q_INVOKABLE QVariant setting(const QString& key) const {
+        const auto value = gw::settingsValue(state().settings, key.toStdString());
+        return value ? toVariant(*value) : QVariant();
+    }
+    // {name, icon, colour} of every project, in the store's order.
+    Q_INVOKABLE QVariantList projects() const {
+        QVariantList list;
+        for (const auto& project : state().projects)
+            list.append(QVariantMap{{"name", QString::fromStdString(project.name)},
+                                    {"icon", QString::fromStdString(project.icon)},
+                                    {"colour", QString::fromStdString(project.colour)}});
+        return list;
+    }
+    Q_INVOKABLE QStringList habitNames() const {
+        QStringList names;
+        for (const auto& habit : state().habits)
+            names.append(QString::fromStdString(habit.name));
+        return names;
+    }
+    // What the host would publish, e.g. the shortcut status.
+    Q_INVOKABLE void publish(const QString& event, const QVariantMap& payload) {
+        const QByteArray text = QJsonDocument(QJsonObject::fromVariantMap(payload)).toJson();
+        scene_->platform.broadcast(event.toStdString(), nlohmann::json::parse(text.toStdString()));
+    }
+    Q_INVOKABLE bool sessionPromptOpen() const { return state().sessionPromptOpen; }
+
+private:
+    const gw::AppState& state() const { return scene_->store().state(); }
+
+    std::function<void(gw::AppStore*)> follow_;
+    std::unique_ptr<gw::SceneStore> scene_;
+};
 
 class Setup : public QObject {
     Q_OBJECT
@@ -20,15 +89,19 @@ public Q_SLOTS:
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         gw::loadAppFonts();
         bridges_ = std::make_unique<gw::UiBridges>(startup_);
+        store_ =
+            std::make_unique<TestStore>([this](gw::AppStore* store) { bridges_->follow(store); });
     }
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/"));
         gw::UiBridges::attach(*engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("testStore"), store_.get());
     }
 
 private:
     gw::StartupStandIn startup_;
     std::unique_ptr<gw::UiBridges> bridges_;
+    std::unique_ptr<TestStore> store_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(gladwhirl_qml, Setup)

@@ -29,6 +29,32 @@ TEST(TourRules, BlankNamesAreLeftOutAndTheRestContinueThePalette) {
     }
 }
 
+TEST(TourRules, EachNameShowsTheIconItsProjectWillGet) {
+    struct Case {
+        std::vector<std::string> names;
+        std::size_t existing;
+        std::vector<std::string> icons;
+    };
+    const std::vector<Case> cases = {
+        {{""}, 0, {"🚀"}},
+        {{"Thesis", "Garden", ""}, 0, {"🚀", "📚", "💻"}},
+        {{" ", "Garden"}, 0, {"🚀", "🚀"}},
+        {{"A", "", "B"}, 2, {"💻", "🎨", "🎨"}},
+        {{"A"}, 12, {"🚀"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.existing);
+        EXPECT_EQ(tourNameIcons(c.names, c.existing), c.icons);
+        // Whatever the field showed is what the project got.
+        const auto made = tourAnswers(c.names, c.existing, {}, kHours).projects;
+        for (std::size_t i = 0, p = 0; i < c.names.size(); ++i) {
+            if (c.names[i].find_first_not_of(' ') != std::string::npos) {
+                EXPECT_EQ(made.at(p++).icon, c.icons[i]) << c.names[i];
+            }
+        }
+    }
+}
+
 TEST(TourRules, HabitsFollowTheOrderChosen) {
     const auto answers = tourAnswers({}, 0, {"stretch", "walk"}, kHours);
     ASSERT_EQ(answers.habits.size(), 2u);

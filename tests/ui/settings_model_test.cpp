@@ -1,10 +1,12 @@
-// The settings screen's model over a real store: fields that snap back or save, the flag rows in
-// the order the user meets them, and exports built off the GUI thread and handed to the platform.
+// The settings screen's model over a real store: fields that snap back or save, the host's word
+// on the shortcuts reaching their rows, the flag rows in the order the user meets them, and
+// exports built off the GUI thread and handed to the platform.
 #include "qt_printers.h"
 #include "store_fixture.h"
 #include "ui/actions/action_failures.h"
 #include "ui/settings/settings_model.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace gw::test {
@@ -46,9 +48,41 @@ TEST_F(SettingsModelTest, LunchOffKeepsItsTimesAndTextsSaveTrimmed) {
 
     EXPECT_EQ(model->saveText("hotkeyCapture", "  "), "");
     EXPECT_EQ(state().settings.hotkeyCapture, "");
-    EXPECT_FALSE(model->hotkeyRefused().value("hotkeyCapture").toBool());
-    model->saveText("hotkeyCapture", "Ctrl+Bogus+K");
-    EXPECT_TRUE(model->hotkeyRefused().value("hotkeyCapture").toBool());
+}
+
+TEST_F(SettingsModelTest, TheHostsShortcutStatusReachesTheRowOfThatText) {
+    const QString taken = "Another app already uses this shortcut. Try a different one.";
+    model->saveText("hotkeyCapture", "Ctrl+Shift+K");
+    model->saveText("hotkeyStartPause", "Ctrl+Shift+P");
+    EXPECT_EQ(model->hotkeyRefusals().value("hotkeyCapture").toString(), "");
+
+    QSignalSpy changed(model.get(), &SettingsModel::settingsChanged);
+    platform.broadcast("shortcut-status", {{"Ctrl+Shift+K", "taken"}});
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(model->hotkeyRefusals().value("hotkeyCapture").toString(), taken);
+    EXPECT_EQ(model->hotkeyRefusals().value("hotkeyStartPause").toString(), "");
+
+    // The status names accelerators; a row whose text moved on no longer shows the old reason.
+    model->saveText("hotkeyCapture", "Ctrl+Shift+J");
+    EXPECT_EQ(model->hotkeyRefusals().value("hotkeyCapture").toString(), "");
+    model->saveText("hotkeyCapture", "Ctrl+Shift+K");
+    EXPECT_EQ(model->hotkeyRefusals().value("hotkeyCapture").toString(), taken);
+    // Emptied, the hotkey is unregistered, which cannot be refused.
+    model->saveText("hotkeyCapture", "");
+    EXPECT_EQ(model->hotkeyRefusals().value("hotkeyCapture").toString(), "");
+
+    platform.broadcast("shortcut-status", nlohmann::json::object());
+    EXPECT_EQ(model->hotkeyRefusals().value("hotkeyStartPause").toString(), "");
+
+    // A hidden screen stops listening, and listens again when shown.
+    const std::size_t listening = platform.listenerCount();
+    model->setActive(false);
+    EXPECT_EQ(platform.listenerCount(), listening - 1);
+    model->setActive(true);
+    EXPECT_EQ(platform.listenerCount(), listening);
+    platform.broadcast("shortcut-status", {{"Ctrl+Shift+P", "unsupported"}});
+    EXPECT_EQ(model->hotkeyRefusals().value("hotkeyStartPause").toString(),
+              "This desktop doesn't let apps use global shortcuts.");
 }
 
 TEST_F(SettingsModelTest, FlagsInTheirTableOrderAndOneFlipStoresOneFlag) {

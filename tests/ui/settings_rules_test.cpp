@@ -91,5 +91,24 @@ TEST(SettingsRules, TaskbarRowOnlyWhereItMeansSomething) {
     EXPECT_FALSE(offersCloseToTaskbar("unknown"));
 }
 
+TEST(SettingsRules, EveryRefusalReasonSaysWhyInTheRow) {
+    struct Case {
+        const char* reason;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"taken", "Another app already uses this shortcut. Try a different one."},
+        {"unknown-key", "That key isn't one this keyboard knows. Check the spelling."},
+        {"unsupported", "This desktop doesn't let apps use global shortcuts."},
+        {"refused", "This computer can't use that shortcut. Try another key or leave it empty."},
+        {"something-new",
+         "This computer can't use that shortcut. Try another key or leave it empty."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hotkeyRefusalText(c.reason), c.text) << "'" << c.reason << "'";
+    }
+}
+
 } // namespace
 } // namespace gw

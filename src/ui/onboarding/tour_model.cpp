@@ -40,9 +40,14 @@ QStringList TourModel::names() const {
 
 QStringList TourModel::nameIcons() const {
     QStringList icons;
-    for (std::size_t i = 0; i < names_.size(); ++i)
-        icons.append(qs(PROJECT_ICONS[i % PROJECT_ICONS.size()]));
+    for (const auto& icon : tourNameIcons(names_, store() ? store()->state().projects.size() : 0))
+        icons.append(qs(icon));
     return icons;
+}
+
+void TourModel::refresh(const AppState& state, const AppState* previous) {
+    if (!previous || previous->projects.size() != state.projects.size())
+        Q_EMIT iconsChanged();
 }
 
 QVariantList TourModel::library() const {
@@ -68,6 +73,7 @@ void TourModel::begin() {
     hours_ = {settings.workStart, settings.workEnd, settings.lunchEnabled};
     Q_EMIT stepChanged();
     Q_EMIT namesChanged();
+    Q_EMIT iconsChanged();
     Q_EMIT habitsChanged();
     Q_EMIT hoursChanged();
 }
@@ -83,6 +89,7 @@ void TourModel::setName(int index, const QString& name) {
     if (index < 0 || static_cast<std::size_t>(index) >= names_.size())
         return;
     names_[static_cast<std::size_t>(index)] = name.toStdString();
+    Q_EMIT iconsChanged();
 }
 
 void TourModel::addName() {
@@ -90,6 +97,7 @@ void TourModel::addName() {
         return;
     names_.emplace_back();
     Q_EMIT namesChanged();
+    Q_EMIT iconsChanged();
 }
 
 void TourModel::toggleHabit(const QString& key) {

@@ -22,8 +22,8 @@ class TourModel : public ScreenModel {
     // "Step n of 3" on the three form steps; empty on the others.
     Q_PROPERTY(QString stepLine READ stepLine NOTIFY stepChanged)
     Q_PROPERTY(QStringList names READ names NOTIFY namesChanged)
-    // The icon beside each name, by its position.
-    Q_PROPERTY(QStringList nameIcons READ nameIcons NOTIFY namesChanged)
+    // The icon beside each name, by its position: the one that project will get.
+    Q_PROPERTY(QStringList nameIcons READ nameIcons NOTIFY iconsChanged)
     Q_PROPERTY(bool canAddName READ canAddName NOTIFY namesChanged)
     // {key, icon, name, tiny, chosen, enabled} per library entry, in library order.
     Q_PROPERTY(QVariantList library READ library NOTIFY habitsChanged)
@@ -66,11 +66,13 @@ public:
 Q_SIGNALS:
     void stepChanged();
     void namesChanged();
+    void iconsChanged();
     void habitsChanged();
     void hoursChanged();
 
 private:
-    void refresh(const AppState&, const AppState*) override {}
+    // Projects made meanwhile move the icons the names will get.
+    void refresh(const AppState& state, const AppState* previous) override;
 
     int step_ = 0;
     std::vector<std::string> names_;

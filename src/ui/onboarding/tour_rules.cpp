@@ -60,6 +60,18 @@ TourAnswers tourAnswers(const std::vector<std::string>& names, std::size_t exist
     return answers;
 }
 
+std::vector<std::string> tourNameIcons(const std::vector<std::string>& names,
+                                       std::size_t existing) {
+    std::vector<std::string> icons;
+    std::size_t turn = existing;
+    for (const auto& name : names) {
+        icons.push_back(PROJECT_ICONS[turn % PROJECT_ICONS.size()]);
+        if (!trimmed(name).empty())
+            ++turn;
+    }
+    return icons;
+}
+
 std::vector<std::string> toggleTourHabit(std::vector<std::string> chosen, std::string_view key) {
     const auto found = std::find(chosen.begin(), chosen.end(), key);
     if (found != chosen.end())

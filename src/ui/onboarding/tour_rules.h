@@ -32,6 +32,10 @@ struct TourHours {
 TourAnswers tourAnswers(const std::vector<std::string>& names, std::size_t existing,
                         const std::vector<std::string>& habitKeys, const TourHours& hours);
 
+// The icon beside each name field: the one its project will be given, so blanks before it and
+// projects made on an earlier run move it on. A blank field shows the icon a name there would get.
+std::vector<std::string> tourNameIcons(const std::vector<std::string>& names, std::size_t existing);
+
 // Adds the key, or removes it when chosen already; a fourth habit is not taken.
 std::vector<std::string> toggleTourHabit(std::vector<std::string> chosen, std::string_view key);
 bool tourHabitEnabled(const std::vector<std::string>& chosen, std::string_view key);

@@ -3,7 +3,7 @@
 #include "app/app_store.h"
 #include "core/dates.h"
 #include "core/texts.h"
-#include "desktop/global_hotkeys.h"
+#include "desktop/desktop_platform.h"
 #include "storage/data_export.h"
 #include "ui/settings/settings_rules.h"
 
@@ -15,9 +15,6 @@
 
 namespace gw {
 namespace {
-
-// The version the product shows about itself.
-constexpr const char* kVersion = "0.1.0";
 
 const char* const kHotkeyKeys[] = {"hotkeyCapture", "hotkeyStartPause"};
 
@@ -72,6 +69,12 @@ std::string buildExport(const std::string& file, const QString& kind, std::int64
 
 SettingsModel::SettingsModel(ActionFailures& failures, Clock now, QObject* parent)
     : ScreenModel(failures, std::move(now), parent) {
+    // The host's word on the shortcuts matters only while the screen shows, and only from the
+    // platform of the store it shows.
+    connect(this, &ScreenModel::activeChanged, this, [this] {
+        if (!active() || !store())
+            stopListeningToShortcutStatus();
+    });
     exportedMark_.setSingleShot(true);
     exportedMark_.setInterval(kExportedMarkMs);
     connect(&exportedMark_, &QTimer::timeout, this, [this] {
@@ -80,11 +83,27 @@ SettingsModel::SettingsModel(ActionFailures& failures, Clock now, QObject* paren
     });
 }
 
+SettingsModel::~SettingsModel() {
+    stopListeningToShortcutStatus();
+}
+
 QString SettingsModel::version() const {
-    return QString::fromLatin1(kVersion);
+    // The build's project version, so About and the packages always agree.
+    return QStringLiteral(GW_VERSION);
 }
 
 void SettingsModel::refresh(const AppState& state, const AppState* previous) {
+    if (!previous) {
+        stopListeningToShortcutStatus();
+        shortcutStatus_ = nlohmann::json::object();
+    }
+    showSettings(state, previous);
+    // After the settings are shown, so the desktop's immediate answer lands on them.
+    if (!previous)
+        listenToShortcutStatus();
+}
+
+void SettingsModel::showSettings(const AppState& state, const AppState* previous) {
     if (previous && previous->settings == state.settings && !settings_.isEmpty())
         return;
     QVariantMap values;
@@ -100,21 +119,54 @@ void SettingsModel::refresh(const AppState& state, const AppState* previous) {
                          QString::fromStdString(t(std::string("settings.flag.") + name))},
                         {QStringLiteral("on"), isFlagOn(name, state.settings.featureFlags)}});
     }
-    QVariantMap refused;
-    for (const char* key : kHotkeyKeys) {
-        const std::string text = settingsValue(state.settings, key)->get<std::string>();
-        refused.insert(QString::fromLatin1(key),
-                       !text.empty() && !parseX11Accelerator(text).has_value());
-    }
+    const QVariantMap refused = refusalsFor(state.settings);
     const bool taskbar = store() && gw::offersCloseToTaskbar(store()->services().platform->os());
-    if (values == settings_ && flags == flags_ && refused == hotkeyRefused_ &&
+    if (values == settings_ && flags == flags_ && refused == hotkeyRefusals_ &&
         taskbar == offersCloseToTaskbar_)
         return;
     settings_ = values;
     flags_ = flags;
-    hotkeyRefused_ = refused;
+    hotkeyRefusals_ = refused;
     offersCloseToTaskbar_ = taskbar;
     Q_EMIT settingsChanged();
+}
+
+void SettingsModel::listenToShortcutStatus() {
+    if (!store() || !store()->services().platform)
+        return;
+    // The desktop answers each new listener at once with the current status, so this also reads
+    // what was refused before the screen opened.
+    stopShortcutStatus_ = store()->services().platform->listen(
+        DesktopPlatform::kShortcutStatusEvent, [this](const nlohmann::json& status) {
+            shortcutStatus_ = status.is_object() ? status : nlohmann::json::object();
+            if (!store())
+                return;
+            const QVariantMap refused = refusalsFor(store()->state().settings);
+            if (refused == hotkeyRefusals_)
+                return;
+            hotkeyRefusals_ = refused;
+            Q_EMIT settingsChanged();
+        });
+}
+
+void SettingsModel::stopListeningToShortcutStatus() {
+    if (stopShortcutStatus_)
+        stopShortcutStatus_();
+    stopShortcutStatus_ = nullptr;
+}
+
+QVariantMap SettingsModel::refusalsFor(const Settings& settings) const {
+    QVariantMap refusals;
+    for (const char* key : kHotkeyKeys) {
+        const std::string accelerator = settingsValue(settings, key)->get<std::string>();
+        const auto found = shortcutStatus_.find(accelerator);
+        std::string reason;
+        if (!accelerator.empty() && found != shortcutStatus_.end() && found->is_string())
+            reason = found->get<std::string>();
+        refusals.insert(QString::fromLatin1(key),
+                        QString::fromStdString(hotkeyRefusalText(reason)));
+    }
+    return refusals;
 }
 
 void SettingsModel::saveValue(const std::string& key, const nlohmann::json& value) {

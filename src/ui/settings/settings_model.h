@@ -5,6 +5,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "app/platform.h"
 #include "ui/actions/screen_model.h"
 
 namespace gw {
@@ -18,8 +19,9 @@ class SettingsModel : public ScreenModel {
     Q_PROPERTY(QVariantMap settings READ settings NOTIFY settingsChanged)
     // {name, label, on} per feature flag, in the order of the default table.
     Q_PROPERTY(QVariantList flags READ flags NOTIFY settingsChanged)
-    // Setting key of a shortcut → whether the desktop can use its text.
-    Q_PROPERTY(QVariantMap hotkeyRefused READ hotkeyRefused NOTIFY settingsChanged)
+    // Setting key of a shortcut → what its row says when the desktop would not register its
+    // text; empty while the shortcut holds or is empty.
+    Q_PROPERTY(QVariantMap hotkeyRefusals READ hotkeyRefusals NOTIFY settingsChanged)
     Q_PROPERTY(bool offersCloseToTaskbar READ offersCloseToTaskbar NOTIFY settingsChanged)
     Q_PROPERTY(QString version READ version CONSTANT)
     // "json" or "csv" while that export is built; empty otherwise.
@@ -32,10 +34,11 @@ public:
 
     explicit SettingsModel(ActionFailures& failures, Clock now = wallClockMs,
                            QObject* parent = nullptr);
+    ~SettingsModel() override;
 
     QVariantMap settings() const { return settings_; }
     QVariantList flags() const { return flags_; }
-    QVariantMap hotkeyRefused() const { return hotkeyRefused_; }
+    QVariantMap hotkeyRefusals() const { return hotkeyRefusals_; }
     bool offersCloseToTaskbar() const { return offersCloseToTaskbar_; }
     QString version() const;
     QString exporting() const { return exporting_; }
@@ -64,13 +67,20 @@ Q_SIGNALS:
 
 private:
     void refresh(const AppState& state, const AppState* previous) override;
+    void showSettings(const AppState& state, const AppState* previous);
+    void listenToShortcutStatus();
+    void stopListeningToShortcutStatus();
+    QVariantMap refusalsFor(const Settings& settings) const;
     void saveValue(const std::string& key, const nlohmann::json& value);
     void finishExport(const QString& kind, const std::string& fileName, const std::string& text,
                       const QString& error);
 
     QVariantMap settings_;
     QVariantList flags_;
-    QVariantMap hotkeyRefused_;
+    QVariantMap hotkeyRefusals_;
+    // The host's latest word on the shortcuts: accelerator → why it was not registered.
+    nlohmann::json shortcutStatus_ = nlohmann::json::object();
+    Platform::Unsubscribe stopShortcutStatus_;
     bool offersCloseToTaskbar_ = false;
     QString exporting_;
     QString exported_;

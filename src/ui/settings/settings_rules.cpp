@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/plain_text.h"
+#include "core/texts.h"
 
 #include <array>
 #include <cctype>
@@ -71,6 +72,19 @@ std::optional<std::string> changedText(std::string_view typed, std::string_view 
 
 bool offersCloseToTaskbar(std::string_view os) {
     return os == "windows" || os == "linux";
+}
+
+std::string hotkeyRefusalText(std::string_view reason) {
+    if (reason.empty())
+        return {};
+    if (reason == "unsupported")
+        return t("settings.hotkeyUnsupported");
+    if (reason == "unknown-key")
+        return t("settings.hotkeyUnknownKey");
+    if (reason == "taken")
+        return t("settings.hotkeyTaken");
+    // A reason this screen does not know yet still must not pass silently.
+    return t("settings.hotkeyRefused");
 }
 
 } // namespace gw

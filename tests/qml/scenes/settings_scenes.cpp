@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <memory>
+
 namespace gw {
 namespace {
 
@@ -54,6 +56,19 @@ std::vector<Scene> settingsScenes() {
     }
     scenes.push_back({QStringLiteral("settings-day-lunch-off"), QStringLiteral("/settings"),
                       kWideScene, lunchOff, scrolled(0.3)});
+    // The desktop answers once the screen listens, as the host does when another app holds the
+    // capture shortcut.
+    for (const auto& [suffix, size] : {std::pair{"", kWideScene}, {"-narrow", kNarrowScene}}) {
+        auto seeded = std::make_shared<SceneStore*>(nullptr);
+        scenes.push_back(
+            {QStringLiteral("settings-shortcut-taken") + QString::fromLatin1(suffix),
+             QStringLiteral("/settings"), size, [seeded](SceneStore& scene) { *seeded = &scene; },
+             [seeded](QQuickWindow& window) {
+                 (*seeded)->platform.broadcast("shortcut-status",
+                                               {{"CommandOrControl+Shift+Space", "taken"}});
+                 scrolled(0.85)(window);
+             }});
+    }
     return scenes;
 }
 

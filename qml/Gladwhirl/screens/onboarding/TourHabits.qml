@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Gladwhirl
 
 // Step 2: up to three library habits for the breaks; none is fine too.
@@ -13,18 +14,21 @@ Column {
         title: Texts.t("onboarding.habitsTitle")
         body: Texts.t("onboarding.habitsBody")
     }
-    Grid {
+    // A layout rather than a plain grid, so both habits of a row take the taller one's height.
+    GridLayout {
         id: grid
         width: parent.width
         columns: 2
-        spacing: 0.75 * Theme.rem
+        columnSpacing: 0.75 * Theme.rem
+        rowSpacing: 0.75 * Theme.rem
         Repeater {
             model: TourModel.library
             TourHabitToggle {
                 required property var modelData
                 entry: modelData
                 objectName: "tourHabit_" + modelData.key
-                width: (grid.width - grid.spacing) / 2
+                Layout.preferredWidth: (grid.width - grid.columnSpacing) / 2
+                Layout.fillHeight: true
             }
         }
     }

@@ -17,22 +17,20 @@ Column {
         width: parent.width
         contentItem: Column {
             spacing: Theme.rem
+            // The keys only: the fields stay put (and keep the focus) while the lunch switch flips.
             Repeater {
-                model: [
-                    { key: "workStart", value: TourModel.workStart },
-                    { key: "workEnd", value: TourModel.workEnd }
-                ]
+                model: ["workStart", "workEnd"]
                 Column {
-                    required property var modelData
+                    required property string modelData
                     spacing: 0.375 * Theme.rem
-                    FieldLabel { text: Texts.t("settings." + parent.modelData.key) }
+                    FieldLabel { text: Texts.t("settings." + parent.modelData) }
                     Input {
-                        objectName: "tourHours_" + parent.modelData.key
+                        objectName: "tourHours_" + parent.modelData
                         width: 8 * Theme.rem
-                        text: parent.modelData.value
-                        Accessible.name: Texts.t("settings." + parent.modelData.key)
-                        onTextEdited: parent.modelData.key === "workStart" ? TourModel.setWorkStart(text)
-                                                                         : TourModel.setWorkEnd(text)
+                        text: TourModel[parent.modelData]
+                        Accessible.name: Texts.t("settings." + parent.modelData)
+                        onTextEdited: parent.modelData === "workStart" ? TourModel.setWorkStart(text)
+                                                                     : TourModel.setWorkEnd(text)
                         onAccepted: step.done()
                     }
                 }

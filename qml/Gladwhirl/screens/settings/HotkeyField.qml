@@ -1,18 +1,21 @@
 import QtQuick
 import Gladwhirl
 
-// An accelerator text, saved trimmed on leaving; Enter leaves. A text the desktop cannot use as
-// a hotkey says so under the field.
+// An accelerator text, saved trimmed on leaving; Enter leaves. When the desktop would not
+// register the text, the reason shows under the field.
 Column {
     id: field
     property string key: ""
     property string label: ""
     readonly property string stored: String(SettingsModel.settings[key])
-    readonly property bool refused: SettingsModel.hotkeyRefused[key] === true
+    readonly property string refusal: SettingsModel.hotkeyRefusals[key] || ""
     width: 16 * Theme.rem
     spacing: 0.25 * Theme.rem
 
-    onStoredChanged: if (!input.activeFocus) input.text = stored
+    // A long accelerator reads from its start while it is not being edited.
+    function showStart() { input.cursorPosition = 0 }
+    onStoredChanged: if (!input.activeFocus) { input.text = stored; showStart() }
+    Component.onCompleted: showStart()
 
     Input {
         id: input
@@ -21,16 +24,21 @@ Column {
         text: field.stored
         font.family: "monospace"
         font.pixelSize: Theme.smallSize
+        leftPadding: 0.5 * Theme.rem
+        rightPadding: 0.5 * Theme.rem
         Accessible.name: field.label
-        Accessible.description: field.refused ? refusedText.text : ""
-        onEditingFinished: text = SettingsModel.saveText(field.key, text)
+        Accessible.description: field.refusal
+        onEditingFinished: {
+            text = SettingsModel.saveText(field.key, text)
+            field.showStart()
+        }
         onAccepted: field.forceActiveFocus()
     }
     Text {
-        id: refusedText
+        objectName: "hotkeyRefusal_" + field.key
         width: parent.width
-        visible: field.refused
-        text: Texts.t("settings.hotkeyRefused")
+        visible: text.length > 0
+        text: field.refusal
         wrapMode: Text.Wrap
         font.family: Theme.fontBody
         font.pixelSize: Theme.extraSmallSize

@@ -31,8 +31,9 @@ Item {
 
     Column {
         id: texts
+        // A hint wraps rather than push a small control under the label on a narrow window.
         readonly property real naturalWidth: Math.max(labelText.implicitWidth,
-                                                      hintText.visible ? Math.min(hintText.implicitWidth, 20 * Theme.rem) : 0)
+                                                      hintText.visible ? Math.min(hintText.implicitWidth, 12 * Theme.rem) : 0)
         y: row.pad + (row.sideBySide ? Math.max(0, (row.controlHeight - height) / 2) : 0)
         width: row.sideBySide ? row.width - row.controlWidth - row.gap : row.width
         Text {

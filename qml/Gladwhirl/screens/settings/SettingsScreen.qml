@@ -155,6 +155,7 @@ PageLayout {
                 height: visible ? implicitHeight : 0
                 label: Texts.t("settings.focusSoundKind")
                 ChoiceGroup {
+                    objectName: "choice_focusSoundKind"
                     width: 14 * Theme.rem
                     name: Texts.t("settings.focusSoundKind")
                     model: [

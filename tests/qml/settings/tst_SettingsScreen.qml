@@ -1,0 +1,148 @@
+import QtQuick
+import QtTest
+import Gladwhirl
+import "../finders.js" as Find
+
+// The settings screen over a real store, driven by the keyboard: what each kind of field saves
+// and when, the rows that show only while their switch is on, and the reason a shortcut row
+// gives when the desktop would not take its text.
+Item {
+    id: host
+    width: 900
+    height: 700
+
+    Component { id: screenComponent; SettingsScreen { width: 900 } }
+
+    TestCase {
+        name: "SettingsScreen"
+        when: windowShown
+
+        property var screen: null
+
+        function init() {
+            testStore.open()
+            screen = createTemporaryObject(screenComponent, host)
+            waitForRendering(screen)
+        }
+        function cleanup() {
+            screen.destroy()
+            screen = null
+            testStore.close()
+        }
+
+        function named(objectName) {
+            return Find.find(screen, it => it.objectName === objectName)
+        }
+        function type(text) {
+            for (const c of text)
+                keyClick(c)
+        }
+        // Focus by keyboard as a user would land in it, then replace its text.
+        function retype(field, text) {
+            field.forceActiveFocus(Qt.TabFocusReason)
+            field.selectAll()
+            keyClick(Qt.Key_Backspace)
+            type(text)
+        }
+
+        function test_minutesSaveOnLeavingOrSnapBack_data() {
+            return [
+                { tag: "unreadable", typed: "abc", leave: Qt.Key_Return, shown: "40" },
+                { tag: "empty", typed: "", leave: Qt.Key_Tab, shown: "40" },
+                { tag: "below the range", typed: "4", leave: Qt.Key_Return, shown: "40" },
+                { tag: "above the range", typed: "180.5", leave: Qt.Key_Tab, shown: "40" },
+                { tag: "rounded", typed: "25.4", leave: Qt.Key_Return, shown: "25" },
+                { tag: "top of the range", typed: "180", leave: Qt.Key_Tab, shown: "180" },
+                { tag: "padded", typed: " 30 ", leave: Qt.Key_Return, shown: "30" }
+            ]
+        }
+        function test_minutesSaveOnLeavingOrSnapBack(data) {
+            const field = named("minutes_blockMinutesMedium")
+            retype(field, data.typed)
+            compare(testStore.setting("blockMinutesMedium"), 40, "nothing is saved while typing")
+            keyClick(data.leave)
+            compare(field.text, data.shown)
+            compare(testStore.setting("blockMinutesMedium"), Number(data.shown))
+        }
+
+        function test_minutesFollowTheStoredValueWhenNotBeingEdited() {
+            const field = named("minutes_blockMinutesMedium")
+            SettingsModel.saveMinutes("blockMinutesMedium", "55")
+            compare(field.text, "55")
+        }
+
+        function test_timeIsSavedOnlyOnceItIsComplete() {
+            const field = named("time_workStart")
+            retype(field, "")
+            compare(testStore.setting("workStart"), "09:00", "an empty field is not saved")
+            const steps = [["0", "09:00"], ["7", "09:00"], [":", "09:00"], ["4", "09:00"], ["5", "07:45"]]
+            for (const [key, stored] of steps) {
+                keyClick(key)
+                compare(testStore.setting("workStart"), stored, "after " + field.text)
+            }
+            retype(field, "25:00")
+            compare(testStore.setting("workStart"), "07:45", "no such time of day")
+            retype(field, "7:30")
+            keyClick(Qt.Key_Tab)
+            compare(testStore.setting("workStart"), "07:45", "one digit for the hour is not saved")
+        }
+
+        function test_textIsSavedTrimmedOnLeaving() {
+            const field = named("hotkey_hotkeyCapture")
+            retype(field, "  Ctrl+Shift+K ")
+            compare(testStore.setting("hotkeyCapture"), "CommandOrControl+Shift+Space",
+                    "nothing is saved while typing")
+            keyClick(Qt.Key_Return)
+            verify(!field.activeFocus, "Enter leaves the field")
+            compare(testStore.setting("hotkeyCapture"), "Ctrl+Shift+K")
+            compare(field.text, "Ctrl+Shift+K")
+            retype(field, "   ")
+            keyClick(Qt.Key_Tab)
+            compare(testStore.setting("hotkeyCapture"), "", "an emptied shortcut is saved empty")
+            compare(field.text, "")
+        }
+
+        function test_switchesSaveOnFlipAndShowTheirRows_data() {
+            return [
+                { tag: "lunch", key: "lunchEnabled", was: true,
+                  rows: ["time_lunchStart", "minutes_lunchMinutes"] },
+                { tag: "sounds", key: "soundsEnabled", was: true, rows: ["slider_soundVolume"] },
+                { tag: "focus sound", key: "focusSound", was: false,
+                  rows: ["choice_focusSoundKind", "slider_focusSoundVolume"] },
+                { tag: "no rows", key: "mascotEnabled", was: true, rows: [] }
+            ]
+        }
+        function test_switchesSaveOnFlipAndShowTheirRows(data) {
+            const toggle = named("switch_" + data.key)
+            const shown = () => data.rows.map(name => named(name).visible)
+            compare(shown(), data.rows.map(() => data.was))
+            toggle.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            compare(testStore.setting(data.key), !data.was)
+            compare(shown(), data.rows.map(() => !data.was))
+            keyClick(Qt.Key_Space)
+            compare(testStore.setting(data.key), data.was)
+            compare(shown(), data.rows.map(() => data.was))
+        }
+
+        function test_theShortcutRowSaysWhyTheDesktopRefusedIt() {
+            const capture = named("hotkeyRefusal_hotkeyCapture")
+            const startPause = named("hotkeyRefusal_hotkeyStartPause")
+            verify(!capture.visible)
+            testStore.publish("shortcut-status", { "CommandOrControl+Shift+Space": "taken" })
+            verify(capture.visible)
+            compare(capture.text, "Another app already uses this shortcut. Try a different one.")
+            compare(named("hotkey_hotkeyCapture").Accessible.description, capture.text)
+            verify(!startPause.visible)
+
+            // A new text drops the old reason until the desktop has answered for it.
+            retype(named("hotkey_hotkeyCapture"), "Ctrl+Alt+K")
+            keyClick(Qt.Key_Tab)
+            verify(!capture.visible)
+            testStore.publish("shortcut-status", { "Ctrl+Alt+K": "unknown-key" })
+            compare(capture.text, "That key isn't one this keyboard knows. Check the spelling.")
+            testStore.publish("shortcut-status", {})
+            verify(!capture.visible)
+        }
+    }
+}
