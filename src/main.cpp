@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     gw::loadAppFonts();
     gw::UiBridges bridges(host.startup());
     gw::UiBridges::attach(host.engine());
+    host.setSmallEngineSetUp(&gw::UiBridges::attachFollowingSystem);
     host.setStoreListener([&bridges](gw::AppStore* store) { bridges.follow(store); });
     host.setFailureReporter([&bridges](const std::string& what, const std::string& error) {
         bridges.failures.report(what.c_str(), QString::fromStdString(error));

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 
+#include <utility>
+
 namespace gw {
 namespace {
 
@@ -15,6 +17,13 @@ constexpr QSize kMainSize{1100, 760};
 constexpr QSize kMainMinimum{380, 560};
 constexpr QSize kMiniSize{240, 132};
 constexpr QSize kCaptureSize{560, 132};
+
+// Right after showing it, Qt can count a window inactive for a moment though the desktop kept
+// the keyboard on it; the capture window would hide at once. The desktop's answer decides.
+bool holdsKeyboard(const QWindow* window) {
+    const std::uint32_t focus = keyboardFocusWindow();
+    return focus != 0 && focus == window->winId();
+}
 
 } // namespace
 
@@ -27,24 +36,41 @@ void centreOnScreen(QWindow* window) {
     window->setPosition(frame.topLeft());
 }
 
-AppWindows::AppWindows(QQuickWindow* main, QQuickWindow* mini, QQuickWindow* capture,
+AppWindows::AppWindows(QQuickWindow* main, BuildWindow buildMini, BuildWindow buildCapture,
                        CloseToTaskbar closeToTaskbar, QObject* parent)
-    : QObject(parent), main_(main), mini_(mini), capture_(capture),
-      closeToTaskbar_(std::move(closeToTaskbar)) {
+    : QObject(parent), main_(main), buildMini_(std::move(buildMini)),
+      buildCapture_(std::move(buildCapture)), closeToTaskbar_(std::move(closeToTaskbar)) {
     main_->setTitle(QString::fromStdString(t("app.name")));
     main_->resize(kMainSize);
     main_->setMinimumSize(kMainMinimum);
     centreOnScreen(main_);
     main_->installEventFilter(this);
-    setUpFloating(mini_, kMiniSize.width(), kMiniSize.height(), false);
-    setUpFloating(capture_, kCaptureSize.width(), kCaptureSize.height(), true);
-    connect(capture_, &QWindow::activeChanged, this, [this] {
-        if (!capture_->isActive() && capture_->isVisible())
-            Q_EMIT captureBlur();
-    });
+}
+
+QQuickWindow* AppWindows::mini() {
+    if (!mini_ && buildMini_) {
+        mini_ = std::exchange(buildMini_, nullptr)();
+        setUpFloating(mini_, kMiniSize.width(), kMiniSize.height(), false);
+    }
+    return mini_;
+}
+
+QQuickWindow* AppWindows::capture() {
+    if (!capture_ && buildCapture_) {
+        capture_ = std::exchange(buildCapture_, nullptr)();
+        setUpFloating(capture_, kCaptureSize.width(), kCaptureSize.height(), true);
+        if (capture_)
+            connect(capture_, &QWindow::activeChanged, this, [this] {
+                if (!capture_->isActive() && capture_->isVisible() && !holdsKeyboard(capture_))
+                    Q_EMIT captureBlur();
+            });
+    }
+    return capture_;
 }
 
 void AppWindows::setUpFloating(QQuickWindow* window, int width, int height, bool centred) {
+    if (!window)
+        return;
     window->setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
     window->resize(width, height);
     window->setMinimumSize(QSize(width, height));

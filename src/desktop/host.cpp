@@ -26,10 +26,11 @@ Q_LOGGING_CATEGORY(lcFirstFrame, "gladwhirl.startup.frame", QtInfoMsg)
 namespace {
 
 constexpr int kFirstFrameWaitMs = 1000;
+constexpr int kCaptureWarmUpMs = 1500;
 
-const char* const kWindowFiles[] = {"qrc:/Gladwhirl/windows/MainWindow.qml",
-                                    "qrc:/Gladwhirl/windows/MiniWindow.qml",
-                                    "qrc:/Gladwhirl/windows/CaptureWindow.qml"};
+const char* const kMainWindowFile = "qrc:/Gladwhirl/windows/MainWindow.qml";
+const char* const kMiniWindowFile = "qrc:/Gladwhirl/windows/MiniWindow.qml";
+const char* const kCaptureWindowFile = "qrc:/Gladwhirl/windows/CaptureWindow.qml";
 
 long long monotonicMs() {
     timespec now{};
@@ -70,7 +71,7 @@ void afterFirstFrame(QQuickWindow* window, Startup* startup) {
 
 Host::Host(int& argc, char** argv) : app_(argc, argv) {
     QApplication::setApplicationName(QString::fromLatin1(kAppId));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(GW_VERSION));
     QApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -92,20 +93,37 @@ QString Host::databasePath() {
            QStringLiteral("/gladwhirl.db");
 }
 
-void Host::buildWindows() {
-    QQuickWindow* roots[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        engine_->load(QUrl(QString::fromLatin1(kWindowFiles[i])));
-        const auto objects = engine_->rootObjects();
-        roots[i] = objects.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(objects.last());
-        if (!roots[i] || objects.size() != i + 1) {
-            std::fputs("error while building Gladwhirl\n", stderr);
-            std::exit(1);
-        }
+QQuickWindow* Host::loadWindow(QQmlApplicationEngine& engine, const char* file) {
+    const auto before = engine.rootObjects().size();
+    engine.load(QUrl(QString::fromLatin1(file)));
+    const auto objects = engine.rootObjects();
+    auto* window =
+        objects.size() == before + 1 ? qobject_cast<QQuickWindow*>(objects.last()) : nullptr;
+    if (!window) {
+        std::fprintf(stderr, "error while building Gladwhirl: %s\n", file);
+        std::exit(1);
     }
+    return window;
+}
+
+// The small windows have an engine of their own: one engine's singletons are one set of
+// looks, and these follow the desktop rather than the settings.
+QQuickWindow* Host::loadSmallWindow(const char* file) {
+    if (!smallEngine_) {
+        smallEngine_ = std::make_unique<QQmlApplicationEngine>();
+        smallEngine_->addImportPath(QStringLiteral("qrc:/"));
+        if (smallEngineSetUp_)
+            smallEngineSetUp_(*smallEngine_);
+    }
+    return loadWindow(*smallEngine_, file);
+}
+
+void Host::buildWindows() {
     // Until the store has said otherwise, closing the main window hides it.
     windows_ = std::make_unique<AppWindows>(
-        roots[0], roots[1], roots[2], [this] { return runtime_ && runtime_->closeToTaskbar(); });
+        loadWindow(*engine_, kMainWindowFile), [this] { return loadSmallWindow(kMiniWindowFile); },
+        [this] { return loadSmallWindow(kCaptureWindowFile); },
+        [this] { return runtime_ && runtime_->closeToTaskbar(); });
     QObject::connect(instance_.get(), &SingleInstance::secondLaunch, windows_.get(),
                      &AppWindows::showMainWindow);
 }
@@ -124,6 +142,12 @@ void Host::startRuntime() {
     startup_->setReadyStep([this](Database& database) { runtime_->loadStore(database); });
     QObject::connect(startup_.get(), &Startup::ready, runtime_.get(),
                      [this] { runtime_->startSync(); });
+    // A thought must be caught the moment its hotkey is pressed, so the capture window is built
+    // in the quiet after start-up rather than at that press. The mini timer can wait for its
+    // first showing.
+    QObject::connect(startup_.get(), &Startup::ready, windows_.get(), [this] {
+        QTimer::singleShot(kCaptureWarmUpMs, windows_.get(), [this] { windows_->capture(); });
+    });
 }
 
 int Host::run() {

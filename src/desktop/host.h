@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 
 #include <functional>
 #include <memory>
@@ -16,8 +17,9 @@ class SingleInstance;
 class Startup;
 class Tray;
 
-// The executable's one object: one instance per user, the three windows of one QML engine,
-// the tray, and start-up. Screens and store hook in between construction and run().
+// The executable's one object: one instance per user, the main window's QML engine and the
+// small windows' one, the tray, and start-up. Screens and store hook in between construction and
+// run().
 class Host {
 public:
     static constexpr const char* kAppId = "app.gladwhirl.desktop";
@@ -29,6 +31,10 @@ public:
     bool isFirstInstance() const { return firstInstance_; }
 
     QQmlApplicationEngine& engine() { return *engine_; }
+    // Prepares the small windows' engine when their first window is built.
+    void setSmallEngineSetUp(std::function<void(QQmlEngine&)> setUp) {
+        smallEngineSetUp_ = std::move(setUp);
+    }
     Startup& startup() { return *startup_; }
     AppWindows& windows() { return *windows_; }
     Tray& tray() { return *tray_; }
@@ -56,12 +62,17 @@ public:
 
 private:
     void buildWindows();
+    // Exits when the window cannot be built: without it the application cannot run.
+    static QQuickWindow* loadWindow(QQmlApplicationEngine& engine, const char* file);
+    QQuickWindow* loadSmallWindow(const char* file);
     void startRuntime();
 
     QApplication app_;
     std::unique_ptr<SingleInstance> instance_;
     bool firstInstance_ = true;
     std::unique_ptr<QQmlApplicationEngine> engine_;
+    std::unique_ptr<QQmlApplicationEngine> smallEngine_;
+    std::function<void(QQmlEngine&)> smallEngineSetUp_;
     std::unique_ptr<Startup> startup_;
     std::unique_ptr<AppWindows> windows_;
     std::unique_ptr<Tray> tray_;

@@ -7,14 +7,35 @@
 #include <QQmlEngine>
 
 namespace gw {
+namespace {
+
+constexpr const char* kUri = "Gladwhirl";
+// Marks the engine of the small floating windows, which follow the desktop's looks.
+constexpr const char* kFollowsSystem = "gladwhirlFollowsSystem";
+
+// One C++ object for every engine that asks: the main window's and the small windows'.
+// A plain instance registration would serve the first engine only.
+template <typename T> void exposeShared(const char* name, T& object) {
+    QJSEngine::setObjectOwnership(&object, QJSEngine::CppOwnership);
+    qmlRegisterSingletonType<T>(kUri, 1, 0, name,
+                                [&object](QQmlEngine*, QJSEngine*) -> QObject* { return &object; });
+}
+
+} // namespace
 
 UiBridges::UiBridges(QObject& startup, Clock clock) : now(std::move(clock)) {
-    const char* uri = "Gladwhirl";
-    qmlRegisterSingletonInstance(uri, 1, 0, "Appearance", &appearance);
-    qmlRegisterSingletonInstance(uri, 1, 0, "Texts", &texts);
-    qmlRegisterSingletonInstance(uri, 1, 0, "MascotArt", &mascotArt);
-    qmlRegisterSingletonInstance(uri, 1, 0, "DrawnGeometry", &drawnGeometry);
-    qmlRegisterSingletonInstance(uri, 1, 0, "Failures", &failures);
+    QJSEngine::setObjectOwnership(&appearance, QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(&systemAppearance, QJSEngine::CppOwnership);
+    qmlRegisterSingletonType<Appearance>(kUri, 1, 0, "Appearance",
+                                         [this](QQmlEngine* engine, QJSEngine*) -> QObject* {
+                                             if (engine->property(kFollowsSystem).toBool())
+                                                 return &systemAppearance;
+                                             return &appearance;
+                                         });
+    exposeShared("Texts", texts);
+    exposeShared("MascotArt", mascotArt);
+    exposeShared("DrawnGeometry", drawnGeometry);
+    exposeShared("Failures", failures);
     addScreenModel("Shell", shell);
     addScreenModel("TodayModel", today);
     addScreenModel("SessionPromptModel", sessionPrompt);
@@ -40,20 +61,25 @@ UiBridges::UiBridges(QObject& startup, Clock clock) : now(std::move(clock)) {
     addScreenModel("ProjectsModel", projects);
     addScreenModel("ProjectModel", project);
     addScreenModel("TasksModel", tasks);
-    qmlRegisterSingletonInstance(uri, 1, 0, "Router", &router);
-    qmlRegisterSingletonInstance(uri, 1, 0, "Organise", &organise);
-    qmlRegisterSingletonInstance(uri, 1, 0, "ShellKeys", &shellKeys);
-    qmlRegisterSingletonInstance<QObject>(uri, 1, 0, "Startup", &startup);
+    exposeShared("Router", router);
+    exposeShared("Organise", organise);
+    exposeShared("ShellKeys", shellKeys);
+    exposeShared("Startup", startup);
 }
 
 void UiBridges::addScreenModel(const char* name, ScreenModel& model) {
-    qmlRegisterSingletonInstance("Gladwhirl", 1, 0, name, &model);
+    exposeShared(name, model);
     screenModels_.push_back(&model);
 }
 
 void UiBridges::attach(QQmlEngine& engine) {
     engine.addImageProvider(QStringLiteral("icon"), new IconImageProvider);
     engine.addImageProvider(QStringLiteral("shadow"), new SoftShadowProvider);
+}
+
+void UiBridges::attachFollowingSystem(QQmlEngine& engine) {
+    engine.setProperty(kFollowsSystem, true);
+    attach(engine);
 }
 
 UiBridges::~UiBridges() {

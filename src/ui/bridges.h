@@ -29,6 +29,7 @@
 #include "ui/shutdown/shutdown_model.h"
 #include "ui/summary/history_model.h"
 #include "ui/summary/summary_model.h"
+#include "ui/system_appearance.h"
 #include "ui/tasks/task_actions.h"
 #include "ui/tasks/tasks_model.h"
 #include "ui/texts_bridge.h"
@@ -43,7 +44,7 @@ namespace gw {
 
 class AppStore;
 
-// The C++ objects the screens bind to, registered with the host's QML engine as singletons.
+// The C++ objects the screens bind to, registered as singletons with every engine that asks.
 class UiBridges {
 public:
     // `startup` is what the windows read the start-up state from (state, errorText, reload()).
@@ -54,12 +55,15 @@ public:
 
     // What an engine needs besides the singletons: the icon and shadow image providers.
     static void attach(QQmlEngine& engine);
+    // The same for the small windows' engine, whose `Appearance` is the desktop's.
+    static void attachFollowingSystem(QQmlEngine& engine);
 
     // Follows the store (theme and motion settings, the shell); null when the store goes away.
     void follow(AppStore* store);
 
     const Clock now;
     Appearance appearance;
+    SystemAppearance systemAppearance{appearance};
     TextsBridge texts;
     MascotArtBridge mascotArt;
     DrawnGeometry drawnGeometry;

@@ -6,6 +6,7 @@ import os
 import shutil
 import sqlite3
 import sys
+import time
 import unittest
 
 from accessible_session import CAPTURE, MINI, AccessibleSession, onboarded_template
@@ -85,9 +86,6 @@ class CaptureTest(SmallWindowsTest):
         wait_for(lambda: self.active_window() == capture, what="capture window focused")
         return capture
 
-    @unittest.skip("flaky on a loaded machine: after the app gives the keyboard back, openbox "
-                   "now and then moves it from xclock (which takes no focus through the window "
-                   "manager) to our main window")
     def test_a_thought_parked_over_another_app_gives_it_the_focus_back(self):
         capture = self.open_capture()
         g = self.session.geometry(capture)
@@ -150,16 +148,19 @@ class MiniTimerTest(SmallWindowsTest):
         main = main_window(self.session)
         wait_for(lambda: self.active_window() == main, what="main window in front")
 
-    @unittest.skip("flaky on a loaded machine: the window manager does not always take the "
-                   "drag in time")
     def test_dragging_the_panel_moves_the_window(self):
         before = self.session.geometry(self.mini)
         # The panel's edge beside the disc: a drag handle, unlike the text and the buttons. The
         # window starts at the bottom left, so the drag goes up and right.
         x, y = before["X"] + 6, before["Y"] + before["HEIGHT"] - 6
         self.session.run(["xdotool", "mousemove", str(x), str(y), "mousedown", "1"])
+        # At a hand's pace: the window manager takes the move over from the press, and a busy
+        # one needs a moment before it follows the pointer.
+        time.sleep(0.3)
         for step in range(1, 11):
             self.session.run(["xdotool", "mousemove", str(x + 20 * step), str(y - 12 * step)])
+            time.sleep(0.03)
+        time.sleep(0.2)
         self.session.run(["xdotool", "mouseup", "1"])
 
         def moved():
