@@ -1,7 +1,5 @@
 #include "core/habit_sentence.h"
 
-#include <cctype>
-
 #include "core/plain_text.h"
 
 namespace gw {
@@ -15,12 +13,7 @@ std::string habitSentence(const Habit& habit, const TextCatalogue& texts) {
     if (!anchor.empty()) {
         return texts.lookup("habits.sentence", {{"anchor", anchor}, {"action", action}});
     }
-    // Only an ASCII first letter changes case; a leading emoji or accented letter stays.
-    if (!action.empty()) {
-        action.front() =
-            static_cast<char>(std::toupper(static_cast<unsigned char>(action.front())));
-    }
-    return action;
+    return upperFirst(action);
 }
 
 } // namespace gw

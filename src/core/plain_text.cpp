@@ -1,10 +1,12 @@
 #include "core/plain_text.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include <unicode/ucasemap.h>
+#include <unicode/utf8.h>
 
 #include "core/unicode_chars.h"
 
@@ -50,6 +52,29 @@ std::string foldCase(std::string_view text) {
         return out;
     }
     return std::string(text);
+}
+
+std::string upperFirst(std::string_view text) {
+    const std::vector<Utf8Char> chars = utf8Chars(text);
+    if (chars.empty() || !chars.front().valid)
+        return std::string(text);
+    const std::string_view first = text.substr(0, chars.front().end);
+    // Title case rather than upper case: the form a word takes at the start of a sentence, so
+    // a ligature or digraph does not turn into two capitals and Georgian keeps its letters.
+    // A case map keeps the break iterator it made, so each call opens its own.
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UCaseMap, decltype(&ucasemap_close)> caseMap(
+        ucasemap_open("", U_TITLECASE_WHOLE_STRING, &status), &ucasemap_close);
+    // The longest full title-case mapping of one character is three characters.
+    std::string out(3 * U8_MAX_LENGTH, '\0');
+    const int32_t length =
+        ucasemap_utf8ToTitle(caseMap.get(), out.data(), static_cast<int32_t>(out.size()),
+                             first.data(), static_cast<int32_t>(first.size()), &status);
+    if (U_FAILURE(status))
+        return std::string(text);
+    out.resize(static_cast<std::size_t>(length));
+    out.append(text.substr(first.size()));
+    return out;
 }
 
 std::string lowerAscii(std::string_view text) {

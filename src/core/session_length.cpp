@@ -8,6 +8,8 @@
 #include <limits>
 
 #include "core/dates.h"
+#include "core/plain_text.h"
+#include "core/unicode_chars.h"
 
 namespace gw {
 namespace {
@@ -147,12 +149,15 @@ std::int64_t clampSessionMinutes(double minutes) {
 }
 
 std::optional<std::int64_t> parseSessionLength(std::string_view text) {
-    std::string compact;
-    for (const char c : text) {
-        if (!std::isspace(static_cast<unsigned char>(c))) {
-            compact += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // Spaces of any kind: layouts and pastes put no-break and narrow no-break spaces
+    // between a number and its unit.
+    std::string kept;
+    for (const Utf8Char& c : utf8Chars(text)) {
+        if (!c.valid || !isWhiteSpace(c.code)) {
+            kept += text.substr(c.begin, c.end - c.begin);
         }
     }
+    const std::string compact = lowerAscii(kept);
     if (compact.empty()) {
         return std::nullopt;
     }

@@ -10,9 +10,10 @@
 // Xlib only for XStringToKeysym; its macros (None, Status, …) must not leak out of this file.
 #include <X11/Xlib.h>
 
-#include <algorithm>
-#include <cctype>
 #include <memory>
+#include <utility>
+
+#include "core/plain_text.h"
 
 namespace gw {
 
@@ -24,13 +25,6 @@ constexpr std::uint16_t LOCK_MASK = XCB_MOD_MASK_LOCK;
 constexpr std::uint16_t MATCHED_MODIFIERS =
     X11Accelerator::SHIFT | X11Accelerator::CONTROL | X11Accelerator::ALT | X11Accelerator::SUPER;
 constexpr std::uint8_t BAD_ACCESS = 10;
-
-std::string lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 std::optional<std::uint16_t> modifierBit(const std::string& name) {
     if (name == "commandorcontrol" || name == "cmdorctrl" || name == "control" || name == "ctrl")
@@ -79,7 +73,7 @@ std::string keysymNameOf(std::string_view key) {
         {"\\", "backslash"},
         {"`", "grave"},
     };
-    const std::string key_lower = lower(key);
+    const std::string key_lower = lowerAscii(key);
     if (const auto found = names.find(key_lower); found != names.end())
         return found->second;
     // Letters grab the key whatever the case; F1… and other keysym names pass through.
@@ -143,7 +137,7 @@ std::optional<X11Accelerator> parseX11Accelerator(std::string_view accelerator) 
             parsed.keysymName = keysymNameOf(rest);
             return parsed;
         }
-        const auto bit = modifierBit(lower(rest.substr(0, plus)));
+        const auto bit = modifierBit(lowerAscii(rest.substr(0, plus)));
         if (!bit)
             return std::nullopt;
         parsed.modifiers |= *bit;

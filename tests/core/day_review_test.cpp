@@ -225,6 +225,8 @@ TEST_F(DayReviewTest, HabitSentence) {
     habit.fullVersion = "";
     habit.name = "walk";
     EXPECT_EQ(habitSentence(habit, texts), "Walk");
+    habit.name = "écrire";
+    EXPECT_EQ(habitSentence(habit, texts), "Écrire");
 }
 
 } // namespace

@@ -56,6 +56,37 @@ INSTANTIATE_TEST_SUITE_P(
                              "b"}),
     caseName<TextCase>);
 
+class UpperFirstTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(UpperFirstTest, CapitalisesOnlyTheFirstCharacter) {
+    EXPECT_EQ(upperFirst(GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, UpperFirstTest,
+    testing::Values(TextCase{"ascii", "go for a walk", "Go for a walk"},
+                    TextCase{"accented", "écrire une page", "Écrire une page"},
+                    TextCase{"cyrillic", "читать", "Читать"},
+                    TextCase{"greekWithTonos", "ύπνος", "Ύπνος"},
+                    TextCase{"restKeptAsTyped", "iPhone SE", "IPhone SE"},
+                    TextCase{"alreadyCapital", "Écrire", "Écrire"},
+                    // Title case, not upper case: one capital where a character spells two.
+                    TextCase{"sharpSTakesOneCapital", "ßtraße", "Sstraße"},
+                    TextCase{"ligatureTakesOneCapital", "\uFB01nish", "Finish"},
+                    TextCase{"digraphTakesItsTitleForm", "\u01C6em", "\u01C5em"},
+                    TextCase{"georgianStaysUnicameral", "წერა", "წერა"},
+                    // Only the very first character: a leading emoji or quote keeps the rest.
+                    TextCase{"leadingEmoji", "🙂 smile", "🙂 smile"},
+                    TextCase{"leadingQuote", "«lire»", "«lire»"},
+                    TextCase{"uncasedScript", "散歩", "散歩"}, TextCase{"empty", "", ""},
+                    TextCase{"invalidFirstByteKept",
+                             "\xff"
+                             "abc",
+                             "\xff"
+                             "abc"},
+                    TextCase{"invalidBytesAfterKept", "a\xc3", "A\xc3"}),
+    caseName<TextCase>);
+
 TEST(LowerAscii, LowersOnlyAsciiLetters) {
     EXPECT_EQ(lowerAscii("CommandOrControl+Shift+P"), "commandorcontrol+shift+p");
     EXPECT_EQ(lowerAscii("Ctrl+É+Σ"), "ctrl+É+Σ");
