@@ -44,9 +44,11 @@ screenshots: build
 bench: build
 	@bench/run-all.sh $(BUILD)
 
-# Long runs that do not fit in every test run: the store killed a thousand times.
+# Long runs that do not fit in every test run: the store killed a thousand times; every screen
+# and dialog opened a thousand times, with no growth in memory and no QML warnings.
 soak: build
 	@python3 tests/crash/kill_test.py $(BUILD)/tests/crash/kill_worker --kills 1000
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/soak/ui_soak --rounds 1000 --blocks 200
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -68,7 +68,9 @@ public:
     MascotArtBridge mascotArt;
     DrawnGeometry drawnGeometry;
     ActionFailures failures;
-    ShellModel shell{failures, now};
+    // The one second-by-second clock of the pill, the disc and the clock texts.
+    SecondTick secondTick{now};
+    ShellModel shell{failures, secondTick, now};
     TodayModel today{failures, now};
     SessionPromptModel sessionPrompt{failures, now};
     TaskActions taskActions{failures, now};
@@ -76,7 +78,7 @@ public:
     HabitsModel habits{failures, now};
     HabitSuggestions habitSuggestions{failures, now};
     HabitEditor habitEditor{failures, now};
-    FocusModel focus{failures, now};
+    FocusModel focus{failures, secondTick, now};
     AwayModel away{failures, now};
     MiniTimerModel mini{failures, now};
     CaptureModel capture{failures, now};

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         store->init();
-        model = std::make_unique<FocusModel>(failures, [this] { return clock; });
+        model = std::make_unique<FocusModel>(failures, ticks, [this] { return clock; });
         model->follow(store.get());
         model->setActive(true);
     }
@@ -66,6 +66,7 @@ protected:
     }
 
     ActionFailures failures;
+    SecondTick ticks{[this] { return clock; }};
     QWindow window;
     std::unique_ptr<FocusModel> model;
 };
@@ -338,7 +339,9 @@ TEST_F(FocusModelTest, ClockRunsOnlyWhileABlockRuns) {
     store->togglePause();
     EXPECT_FALSE(model->clockRunning());
     store->togglePause();
+    // A hidden Focus screen draws no disc.
     model->setActive(false);
+    EXPECT_FALSE(model->clockRunning());
     store->togglePause();
     store->togglePause();
     model->setActive(true);

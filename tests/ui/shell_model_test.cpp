@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         store->init();
-        model = std::make_unique<ShellModel>(failures, [this] { return clock; });
+        model = std::make_unique<ShellModel>(failures, ticks, [this] { return clock; });
         model->follow(store.get());
     }
     void TearDown() override {
@@ -25,6 +25,7 @@ protected:
     }
 
     ActionFailures failures;
+    SecondTick ticks{[this] { return clock; }};
     std::unique_ptr<ShellModel> model;
 };
 

@@ -98,10 +98,13 @@ QStringList FocusModel::taskFields() {
             QStringLiteral("checkName")};
 }
 
-FocusModel::FocusModel(ActionFailures& failures, Clock now, QObject* parent)
-    : ScreenModel(failures, std::move(now), parent) {
-    clock_.setInterval(kTickMs);
-    connect(&clock_, &QTimer::timeout, this, &FocusModel::tick);
+FocusModel::FocusModel(ActionFailures& failures, SecondTick& ticks, Clock now, QObject* parent)
+    : ScreenModel(failures, std::move(now), parent), ticks_(ticks) {
+    // The disc is drawn only while the screen shows.
+    connect(this, &ScreenModel::activeChanged, this, [this] {
+        if (!active())
+            ticks_.unfollow(this);
+    });
 }
 
 void FocusModel::refresh(const AppState& state, const AppState* previous) {
@@ -123,7 +126,7 @@ void FocusModel::applyRunning(const AppState& state) {
         blockId_.reset();
         runningTimer_.reset();
         phase_.reset();
-        clock_.stop();
+        ticks_.unfollow(this);
         assign(block_, {}, this, &FocusModel::blockChanged);
         assign(timer_, {}, this, &FocusModel::timerChanged);
         assign(steps_, {}, this, &FocusModel::stepsChanged);
@@ -179,9 +182,9 @@ void FocusModel::applyRunning(const AppState& state) {
     assign(block_, std::move(map), this, &FocusModel::blockChanged);
 
     if (runningTimer_->status == TimerStatus::Running)
-        clock_.start();
+        ticks_.follow(this, &FocusModel::tick, SecondTick::originOf(*runningTimer_));
     else
-        clock_.stop();
+        ticks_.unfollow(this);
     applyTimer();
 }
 

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QVariantMap>
 #include <QWindow>
 
@@ -12,6 +11,7 @@
 #include "app/app_state.h"
 #include "storage/clock.h"
 #include "ui/actions/screen_model.h"
+#include "ui/clock/second_tick.h"
 #include "ui/focus/focus_rules.h"
 #include "ui/lists/record_list_model.h"
 
@@ -35,10 +35,10 @@ class FocusModel : public ScreenModel {
     Q_PROPERTY(QVariantMap nothing READ nothing NOTIFY nothingChanged)
 
 public:
-    static constexpr int kTickMs = 1000;
+    static constexpr int kTickMs = SecondTick::kSecondMs;
 
-    explicit FocusModel(ActionFailures& failures, Clock now = wallClockMs,
-                        QObject* parent = nullptr);
+    FocusModel(ActionFailures& failures, SecondTick& ticks, Clock now = wallClockMs,
+               QObject* parent = nullptr);
 
     QString view() const { return view_; }
     QVariantMap block() const { return block_; }
@@ -50,7 +50,7 @@ public:
     RecordListModel* tickedTasks() { return &tickedTasks_; }
     QVariantMap transition() const { return transition_; }
     QVariantMap nothing() const { return nothing_; }
-    bool clockRunning() const { return clock_.isActive(); }
+    bool clockRunning() const { return ticks_.follows(this); }
 
     // The running view hands its window over while it is shown, for Space, E, W and S.
     Q_INVOKABLE void attachKeys(QObject* window);
@@ -134,7 +134,7 @@ private:
     std::optional<TimerPhase> phase_;
     std::optional<std::string> nextBlockId_;
 
-    QTimer clock_;
+    SecondTick& ticks_;
     QPointer<QWindow> keysWindow_;
 };
 

@@ -37,10 +37,8 @@ QVariantMap shortcutRow(const QString& keys, const char* textKey) {
 
 } // namespace
 
-ShellModel::ShellModel(ActionFailures& failures, Clock now, QObject* parent)
-    : ScreenModel(failures, std::move(now), parent) {
-    pillClock_.setInterval(1000);
-    connect(&pillClock_, &QTimer::timeout, this, &ShellModel::tickPill);
+ShellModel::ShellModel(ActionFailures& failures, SecondTick& ticks, Clock now, QObject* parent)
+    : ScreenModel(failures, std::move(now), parent), ticks_(ticks) {
     momentWait_.setSingleShot(true);
     connect(&momentWait_, &QTimer::timeout, this, &ShellModel::dismissMoment);
     setActive(true);
@@ -73,10 +71,11 @@ void ShellModel::applyPill(const AppState& state) {
     }
     pillTimer_ = state.active ? std::optional(state.active->timer) : std::nullopt;
     timerConfig_ = timerConfigFrom(state.settings);
-    if (pillTimer_ && !pillClock_.isActive())
-        pillClock_.start();
-    else if (!pillTimer_)
-        pillClock_.stop();
+    // A paused pill shows a still sign until the store changes again.
+    if (pillTimer_ && pillTimer_->status == TimerStatus::Running)
+        ticks_.follow(this, &ShellModel::tickPill, SecondTick::originOf(*pillTimer_));
+    else
+        ticks_.unfollow(this);
     tickPill();
 }
 

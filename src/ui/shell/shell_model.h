@@ -11,13 +11,14 @@
 #include "app/app_state.h"
 #include "storage/clock.h"
 #include "ui/actions/screen_model.h"
+#include "ui/clock/second_tick.h"
 
 namespace gw {
 
 // What the shell around every screen shows from the store: the active-block pill, the mascot
 // moment, the parking count and the hotkeys; and the shell's own actions. Each group of
 // properties announces a change only when its values changed, so a store change elsewhere
-// redraws nothing here, and only the pill has a clock, running only while a block is active.
+// redraws nothing here, and only the pill follows the seconds, only while a block is active.
 // The shell is always shown, so the model is always active.
 class ShellModel : public ScreenModel {
     Q_OBJECT
@@ -45,8 +46,8 @@ public:
     static constexpr int kMomentWaitMs = 3200;
     static constexpr int kConfettiMomentWaitMs = 4200;
 
-    explicit ShellModel(ActionFailures& failures, Clock now = wallClockMs,
-                        QObject* parent = nullptr);
+    ShellModel(ActionFailures& failures, SecondTick& ticks, Clock now = wallClockMs,
+               QObject* parent = nullptr);
 
     int parkingOpen() const { return parkingOpen_; }
     bool pillVisible() const { return pill_.has_value(); }
@@ -90,7 +91,7 @@ private:
     std::optional<TimerState> pillTimer_;
     TimerConfig timerConfig_;
     QString pillTime_;
-    QTimer pillClock_;
+    SecondTick& ticks_;
     std::optional<Moment> moment_;
     QTimer momentWait_;
     QString captureAccelerator_;
