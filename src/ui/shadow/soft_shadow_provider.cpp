@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace gw {
@@ -31,46 +32,51 @@ std::vector<Layer> layersOf(const QString& text) {
     return layers;
 }
 
-std::vector<double> gaussianKernel(double sigma) {
+std::vector<float> gaussianKernel(double sigma) {
     const int reach = static_cast<int>(std::ceil(3 * sigma));
-    std::vector<double> kernel(static_cast<std::size_t>(2 * reach + 1));
+    std::vector<double> weights(static_cast<std::size_t>(2 * reach + 1));
     double sum = 0;
     for (int i = -reach; i <= reach; ++i) {
         const double weight = std::exp(-(i * i) / (2 * sigma * sigma));
-        kernel[static_cast<std::size_t>(i + reach)] = weight;
+        weights[static_cast<std::size_t>(i + reach)] = weight;
         sum += weight;
     }
-    for (double& weight : kernel)
-        weight /= sum;
+    std::vector<float> kernel;
+    kernel.reserve(weights.size());
+    for (const double weight : weights)
+        kernel.push_back(static_cast<float>(weight / sum));
     return kernel;
 }
 
-// One pass of a separable blur over a coverage grid, along x or along y.
-std::vector<double> blurPass(const std::vector<double>& in, QSize size,
-                             const std::vector<double>& kernel, bool alongX) {
+// One pass of a separable blur over a coverage grid, along x or along y. Shadows are drawn as
+// windows open, so the inner loop stays free of bounds tests: each pixel's reach is cut to the
+// grid once.
+std::vector<float> blurPass(const std::vector<float>& in, QSize size,
+                            const std::vector<float>& kernel, bool alongX) {
     const int reach = static_cast<int>(kernel.size() / 2);
-    const int width = size.width();
-    const int height = size.height();
-    std::vector<double> out(in.size(), 0.0);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            double sum = 0;
-            for (int k = -reach; k <= reach; ++k) {
-                const int sx = alongX ? x + k : x;
-                const int sy = alongX ? y : y + k;
-                if (sx < 0 || sy < 0 || sx >= width || sy >= height)
-                    continue;
-                sum += kernel[static_cast<std::size_t>(k + reach)] *
-                       in[static_cast<std::size_t>(sy * width + sx)];
-            }
-            out[static_cast<std::size_t>(y * width + x)] = sum;
+    const int length = alongX ? size.width() : size.height();
+    const int lines = alongX ? size.height() : size.width();
+    const std::ptrdiff_t step = alongX ? 1 : size.width();
+    const std::ptrdiff_t lineStep = alongX ? size.width() : 1;
+    const float* weights = kernel.data() + reach;
+    std::vector<float> out(in.size(), 0.0F);
+    for (int line = 0; line < lines; ++line) {
+        const float* source = in.data() + line * lineStep;
+        float* target = out.data() + line * lineStep;
+        for (int i = 0; i < length; ++i) {
+            const int from = std::max(-reach, -i);
+            const int to = std::min(reach, length - 1 - i);
+            float sum = 0;
+            for (int k = from; k <= to; ++k)
+                sum += weights[k] * source[(i + k) * step];
+            target[i * step] = sum;
         }
     }
     return out;
 }
 
 // The shape's coverage (0…1 per pixel), drawn with antialiasing.
-std::vector<double> coverage(QSize canvas, const QRectF& box, double radius) {
+std::vector<float> coverage(QSize canvas, const QRectF& box, double radius) {
     QImage mask(canvas, QImage::Format_Alpha8);
     mask.fill(0);
     QPainter painter(&mask);
@@ -79,17 +85,17 @@ std::vector<double> coverage(QSize canvas, const QRectF& box, double radius) {
     path.addRoundedRect(box, radius, radius);
     painter.fillPath(path, Qt::black);
     painter.end();
-    std::vector<double> values(static_cast<std::size_t>(canvas.width() * canvas.height()));
+    std::vector<float> values(static_cast<std::size_t>(canvas.width() * canvas.height()));
     for (int y = 0; y < canvas.height(); ++y) {
         const uchar* line = mask.constScanLine(y);
         for (int x = 0; x < canvas.width(); ++x)
-            values[static_cast<std::size_t>(y * canvas.width() + x)] = line[x] / 255.0;
+            values[static_cast<std::size_t>(y * canvas.width() + x)] = line[x] / 255.0F;
     }
     return values;
 }
 
 QImage layerImage(QSize canvas, const QRectF& box, double radius, const Layer& layer) {
-    std::vector<double> values = coverage(canvas, box.translated(0, layer.y), radius);
+    std::vector<float> values = coverage(canvas, box.translated(0, layer.y), radius);
     if (layer.blur > 0) {
         const auto kernel = gaussianKernel(layer.blur / 2);
         values = blurPass(values, canvas, kernel, true);
@@ -99,7 +105,7 @@ QImage layerImage(QSize canvas, const QRectF& box, double radius, const Layer& l
     for (int y = 0; y < canvas.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < canvas.width(); ++x) {
-            const double cover = values[static_cast<std::size_t>(y * canvas.width() + x)];
+            const float cover = values[static_cast<std::size_t>(y * canvas.width() + x)];
             const int alpha =
                 std::clamp(static_cast<int>(std::lround(cover * layer.colour.alpha())), 0, 255);
             line[x] = qRgba(layer.colour.red(), layer.colour.green(), layer.colour.blue(), alpha);
