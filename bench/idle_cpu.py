@@ -20,9 +20,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
-from desktop_session import DesktopSession, wait_for  # noqa: E402
+from desktop_session import DesktopSession, finish_tour, wait_for  # noqa: E402
 from running_block import MINUTE_MS, main_window, migrate_once, seed_running_block  # noqa: E402
-from onboarded import finish_tour  # noqa: E402
 
 TICKS = os.sysconf("SC_CLK_TCK")
 # Each frame the scene graph renders, from the software, basic and threaded render loops alike.

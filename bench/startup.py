@@ -25,9 +25,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
-from desktop_session import start_xvfb, stop_process, wait_for  # noqa: E402
+from desktop_session import finish_tour, start_xvfb, stop_process, wait_for  # noqa: E402
 from running_block import MIGRATION_COUNT  # noqa: E402
-from onboarded import finish_tour  # noqa: E402
 
 FIRST_FRAME = re.compile(rb"first frame at (\d+) ms")
 # Gladwhirl only: its first frame once start-up has finished and the application shows.

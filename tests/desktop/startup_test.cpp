@@ -11,20 +11,14 @@
 #include <QDeadlineTimer>
 
 #include <filesystem>
-#include <fstream>
 #include <future>
-#include <iterator>
 #include <thread>
 
 namespace gw {
 namespace {
 
+using testing::readBytes;
 using testing::TempFolder;
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 bool contains(const QString& text, const std::string& part) {
     return text.contains(QString::fromStdString(part));

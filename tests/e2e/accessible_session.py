@@ -14,11 +14,9 @@ import shutil
 import sqlite3
 import subprocess
 import tempfile
-import time
 import unittest
-import uuid
 
-from desktop_session import DesktopSession, stop_process, wait_for
+from desktop_session import DesktopSession, finish_tour, stop_process, wait_for
 from running_block import migrate_once
 
 MAIN = "Gladwhirl"
@@ -144,13 +142,7 @@ def onboarded_template(binary):
             source.backup(copy)
         source.close()
         copy.close()
-    now = int(time.time() * 1000)
-    with sqlite3.connect(path) as db:
-        db.execute("INSERT INTO settings (id, created_at, updated_at, deleted_at, key, value) "
-                   "VALUES (?, ?, ?, NULL, 'onboardingDone', 'true') "
-                   "ON CONFLICT(key) DO UPDATE SET value = 'true', updated_at = excluded.updated_at",
-                   (str(uuid.uuid4()), now, now))
-    db.close()
+    finish_tour(path)
     return path
 
 

@@ -7,6 +7,7 @@ import sqlite3
 import subprocess
 import tempfile
 import time
+import uuid
 
 
 def wait_for(condition, timeout=15.0, interval=0.1, what="condition"):
@@ -17,6 +18,17 @@ def wait_for(condition, timeout=15.0, interval=0.1, what="condition"):
             return value
         time.sleep(interval)
     raise AssertionError(f"timed out waiting for {what}")
+
+
+def finish_tour(path):
+    """Marks the welcome tour finished in a database file, so the app opens on Today."""
+    now = int(time.time() * 1000)
+    with sqlite3.connect(path) as db:
+        db.execute("INSERT INTO settings (id, created_at, updated_at, deleted_at, key, value) "
+                   "VALUES (?, ?, ?, NULL, 'onboardingDone', 'true') "
+                   "ON CONFLICT(key) DO UPDATE SET value = 'true', updated_at = excluded.updated_at",
+                   (str(uuid.uuid4()), now, now))
+    db.close()
 
 
 def start_xvfb():

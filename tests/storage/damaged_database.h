@@ -6,12 +6,19 @@
 
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "storage/database.h"
 #include "storage/migrations.h"
 
 namespace gw::testing {
+
+// The file as it is on disk, to tell that an attempt left it untouched.
+inline std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 inline std::int64_t numberFrom(Database& db, const std::string& sql) {
     return std::get<std::int64_t>(db.select(sql).at(0).values().at(0));

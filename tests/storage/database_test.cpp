@@ -1,5 +1,4 @@
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -10,12 +9,8 @@
 namespace gw {
 namespace {
 
+using testing::readBytes;
 using testing::TempFolder;
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class DatabaseTest : public ::testing::Test {
 protected:
