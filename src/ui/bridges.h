@@ -71,7 +71,7 @@ public:
     // The one second-by-second clock of the pill, the disc and the clock texts.
     SecondTick secondTick{now};
     ShellModel shell{failures, secondTick, now};
-    TodayModel today{failures, now};
+    TodayModel today{failures, secondTick, now};
     SessionPromptModel sessionPrompt{failures, now};
     TaskActions taskActions{failures, now};
     HabitActions habitActions{failures, now};

@@ -86,7 +86,11 @@ public:
     }
 
     AppStore& store() { return *store_; }
-    void nextDay() { clock += DAY_MS; }
+    // The store turns to the new day as the app's sync tick has it do once the date changes.
+    void nextDay() {
+        clock += DAY_MS;
+        store_->loadDay();
+    }
 
     // Every route of the app, with a real record where it takes one.
     QStringList routes() const {

@@ -8,6 +8,8 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace gw::test {
 namespace {
 
@@ -16,7 +18,7 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         store->init();
-        model = std::make_unique<TodayModel>(failures, [this] { return clock; });
+        model = std::make_unique<TodayModel>(failures, ticks, [this] { return clock; });
         model->follow(store.get());
         model->setActive(true);
     }
@@ -38,6 +40,7 @@ protected:
     }
 
     ActionFailures failures;
+    SecondTick ticks{[this] { return clock; }};
     std::unique_ptr<TodayModel> model;
 };
 
@@ -91,6 +94,34 @@ TEST_F(TodayModelTest, DiscIsAnnouncedOnlyWhileItsTextOrShareChanges) {
     store->notifyChanged();
     EXPECT_EQ(cardSpy.count(), 0);
     EXPECT_EQ(discSpy.count(), 1);
+}
+
+// The disc redraws on the shared second tick only while it can change: a running block on the
+// in-progress card of a shown screen.
+TEST_F(TodayModelTest, DiscFollowsTheSecondTickOnlyWhileItsBlockRuns) {
+    store->startSession(60, false);
+    ASSERT_TRUE(ticks.follows(model.get()));
+    clock += MINUTE_MS;
+    Q_EMIT ticks.ticked();
+    EXPECT_EQ(model->disc().value("line").toString(),
+              QStringLiteral("%1 minutes left").arg(state().active->block.plannedMinutes - 1));
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool follows;
+    };
+    const Step steps[] = {
+        {"paused", [&] { store->togglePause(); }, false},
+        {"running again", [&] { store->togglePause(); }, true},
+        {"screen hidden", [&] { model->setActive(false); }, false},
+        {"screen shown", [&] { model->setActive(true); }, true},
+        {"block finished", [&] { store->finishActive("completed"); }, false},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(ticks.follows(model.get()), step.follows) << step.name;
+    }
 }
 
 TEST_F(TodayModelTest, QuickTasksBlockShowsNoNextStepAndOffersTheStarter) {

@@ -103,17 +103,15 @@ std::vector<QVariantMap> habitRows(const AppState& state, const TextCatalogue& t
 
 } // namespace
 
-TodayModel::TodayModel(ActionFailures& failures, Clock now, QObject* parent)
+TodayModel::TodayModel(ActionFailures& failures, SecondTick& ticks, Clock now, QObject* parent)
     : ScreenModel(failures, std::move(now), parent), tasks_(taskRowFields()),
-      blocks_(blockRowFields()), habits_(habitTodayFields()) {
+      blocks_(blockRowFields()), habits_(habitTodayFields()), ticks_(ticks) {
     dayClock_.setInterval(kDayTickMs);
     connect(&dayClock_, &QTimer::timeout, this, &TodayModel::tickDay);
-    discClock_.setInterval(kDiscTickMs);
-    connect(&discClock_, &QTimer::timeout, this, &TodayModel::showDisc);
     connect(this, &ScreenModel::activeChanged, this, [this] {
         if (!active() || !hasStore()) {
             dayClock_.stop();
-            discClock_.stop();
+            ticks_.unfollow(this);
         }
     });
 }
@@ -121,7 +119,7 @@ TodayModel::TodayModel(ActionFailures& failures, Clock now, QObject* parent)
 void TodayModel::refresh(const AppState& state, const AppState*) {
     if (!state.ready) {
         dayClock_.stop();
-        discClock_.stop();
+        ticks_.unfollow(this);
         return;
     }
     if (!dayClock_.isActive())
@@ -195,10 +193,11 @@ void TodayModel::showCard(const AppState& state, std::int64_t at) {
     discTimer_ =
         chosen.kind == MainCardKind::InProgress ? std::optional(state.active->timer) : std::nullopt;
     timerConfig_ = timerConfigFrom(state.settings);
-    if (discTimer_ && !discClock_.isActive())
-        discClock_.start();
-    else if (!discTimer_)
-        discClock_.stop();
+    // A paused disc stands still: nothing to redraw until it runs again.
+    if (discTimer_ && discTimer_->status == TimerStatus::Running)
+        ticks_.follow(this, &TodayModel::showDisc, SecondTick::originOf(*discTimer_));
+    else
+        ticks_.unfollow(this);
     showDisc();
 }
 

@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "storage/clock.h"
 #include "ui/actions/screen_model.h"
+#include "ui/clock/second_tick.h"
 #include "ui/lists/record_list_model.h"
 
 namespace gw {
@@ -14,7 +15,7 @@ namespace gw {
 // The home screen: the greeting, the close-the-day card, the one main card, today's tasks,
 // blocks and habits, and the parked thoughts. Its clock ticks every 15 s while it is shown (the
 // greeting, the close-the-day card and a session going stale follow it); the running block's
-// disc has a clock of its own, running only while the in-progress card shows.
+// disc follows the shared second tick, only while the in-progress card shows a running timer.
 class TodayModel : public ScreenModel {
     Q_OBJECT
     Q_PROPERTY(QString dateLine READ dateLine NOTIFY headerChanged)
@@ -40,10 +41,8 @@ class TodayModel : public ScreenModel {
 
 public:
     static constexpr int kDayTickMs = 15'000;
-    static constexpr int kDiscTickMs = 1'000;
-
-    explicit TodayModel(ActionFailures& failures, Clock now = wallClockMs,
-                        QObject* parent = nullptr);
+    TodayModel(ActionFailures& failures, SecondTick& ticks, Clock now = wallClockMs,
+               QObject* parent = nullptr);
 
     QString dateLine() const { return dateLine_; }
     QString greeting() const { return greeting_; }
@@ -100,7 +99,7 @@ private:
     std::optional<TimerState> discTimer_;
     TimerConfig timerConfig_;
     QTimer dayClock_;
-    QTimer discClock_;
+    SecondTick& ticks_;
 };
 
 } // namespace gw
