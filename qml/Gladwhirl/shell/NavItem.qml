@@ -34,17 +34,28 @@ AbstractButton {
     Accessible.selected: current
     Accessible.onPressAction: item.clicked()
 
-    contentItem: Row {
-        spacing: 0.5 * Theme.rem
+    contentItem: Item {
+        id: content
+        readonly property real gap: 0.5 * Theme.rem
+        // A long label beside a long key cap ("Capture a thought", Ctrl+Shift+Space) keeps its
+        // words: the key cap moves under it.
+        readonly property bool stacked: trailing.width > 0
+            && label.x + label.implicitWidth + gap + trailing.width > width
+        implicitHeight: stacked ? label.implicitHeight + trailing.height
+                                : Math.max(icon.height, label.implicitHeight, trailing.height)
+
         Icon {
-            anchors.verticalCenter: parent.verticalCenter
+            id: icon
+            anchors.verticalCenter: content.stacked ? label.verticalCenter : parent.verticalCenter
             name: item.iconName
             size: item.small ? 16 : 18
             color: item.ink
         }
         Text {
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - x - trailing.width
+            id: label
+            x: icon.width + content.gap
+            y: content.stacked ? 0 : (parent.height - height) / 2
+            width: parent.width - x - (content.stacked ? 0 : trailing.width + content.gap)
             text: item.text
             font: item.font
             color: item.ink
@@ -52,7 +63,8 @@ AbstractButton {
         }
         Item {
             id: trailing
-            anchors.verticalCenter: parent.verticalCenter
+            x: content.stacked ? label.x : parent.width - width
+            y: content.stacked ? label.height : (parent.height - height) / 2
             width: Math.max(countText.visible ? countText.implicitWidth : 0,
                             cap.visible ? cap.implicitWidth : 0)
             height: Math.max(countText.implicitHeight, cap.implicitHeight)
