@@ -8,6 +8,7 @@ import sys
 import pyatspi
 
 APP = "app.gladwhirl.desktop"
+APP_NAME = "Gladwhirl"
 
 
 def children(accessible):
@@ -30,11 +31,24 @@ def showing(accessible):
     return accessible.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def is_main_title(title):
+    # While a block runs the main window's title counts down ("24m · Thesis · Gladwhirl").
+    return title == APP_NAME or title.endswith(" · " + APP_NAME)
+
+
 def frame(title):
     app = application()
-    for child in children(app) if app else []:
-        if child is not None and child.getRoleName() == "frame" and child.name == title:
+    frames = [child for child in (children(app) if app else [])
+              if child is not None and child.getRoleName() == "frame"]
+    for child in frames:
+        if child.name == title:
             return child
+    # The title the test read from X may be a second ahead of, or behind, the name the
+    # accessibility tree holds: the main window is the main window whatever its count says.
+    if is_main_title(title):
+        for child in frames:
+            if is_main_title(child.name):
+                return child
     return None
 
 
