@@ -9,6 +9,7 @@
 #include "storage/database.h"
 
 #include <QLoggingCategory>
+#include <QQmlComponent>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <memory>
 
 namespace gw {
@@ -31,6 +33,7 @@ constexpr int kCaptureWarmUpMs = 1500;
 const char* const kMainWindowFile = "qrc:/Gladwhirl/windows/MainWindow.qml";
 const char* const kMiniWindowFile = "qrc:/Gladwhirl/windows/MiniWindow.qml";
 const char* const kCaptureWindowFile = "qrc:/Gladwhirl/windows/CaptureWindow.qml";
+const char* const kShellFile = "qrc:/Gladwhirl/shell/AppShell.qml";
 
 long long monotonicMs() {
     timespec now{};
@@ -50,21 +53,25 @@ void logReadyFrame(QQuickWindow* window, Startup* startup) {
     });
 }
 
-// Start-up work waits for the loading screen's first frame, so that is what the user sees
-// first; the benchmark reads the monotonic instant of that frame from the log.
-void afterFirstFrame(QQuickWindow* window, Startup* startup) {
-    static std::atomic<bool> seen{false};
+// What is not needed to draw the loading screen waits for its first frame, so that frame comes
+// as soon as it can; the benchmark reads its monotonic instant from the log. A window that is
+// never drawn (no display to draw on) must not hold start-up back, hence the timer.
+void afterFirstFrame(QQuickWindow* window, std::function<void()> next) {
+    auto once = std::make_shared<std::atomic<bool>>(false);
+    auto runOnce = [once, window, next = std::move(next)] {
+        if (!once->exchange(true))
+            QMetaObject::invokeMethod(window, next, Qt::QueuedConnection);
+    };
     QObject::connect(
-        window, &QQuickWindow::frameSwapped, startup,
-        [startup] {
-            if (seen.exchange(true))
+        window, &QQuickWindow::frameSwapped, window,
+        [once, runOnce] {
+            if (once->load())
                 return;
             qCDebug(lcFirstFrame, "first frame at %lld ms", monotonicMs());
-            QMetaObject::invokeMethod(startup, &Startup::begin, Qt::QueuedConnection);
+            runOnce();
         },
         Qt::DirectConnection);
-    // A window that is never drawn (no display to draw on) must not hold start-up back.
-    QTimer::singleShot(kFirstFrameWaitMs, startup, &Startup::begin);
+    QTimer::singleShot(kFirstFrameWaitMs, window, runOnce);
 }
 
 } // namespace
@@ -128,6 +135,20 @@ void Host::buildWindows() {
                      &AppWindows::showMainWindow);
 }
 
+// The shell's types load on the engine's loader thread while the database opens, so the main
+// window finds them ready when start-up is.
+void Host::warmShell() {
+    shellWarmUp_ = std::make_unique<QQmlComponent>(
+        engine_.get(), QUrl(QString::fromLatin1(kShellFile)), QQmlComponent::Asynchronous);
+}
+
+void Host::buildTray() {
+    tray_ = std::make_unique<Tray>();
+    QObject::connect(tray_.get(), &Tray::showMainRequested, windows_.get(),
+                     &AppWindows::showMainWindow);
+    QObject::connect(tray_.get(), &Tray::quitRequested, &app_, [] { QApplication::exit(0); });
+}
+
 void Host::startRuntime() {
     runtime_ = std::make_unique<DesktopRuntime>(*windows_, *tray_);
     runtime_->setNavigator(navigator_);
@@ -153,13 +174,13 @@ void Host::startRuntime() {
 int Host::run() {
     buildWindows();
     windows_->showMainWindow();
-    afterFirstFrame(windows_->main(), startup_.get());
     logReadyFrame(windows_->main(), startup_.get());
-    tray_ = std::make_unique<Tray>();
-    QObject::connect(tray_.get(), &Tray::showMainRequested, windows_.get(),
-                     &AppWindows::showMainWindow);
-    QObject::connect(tray_.get(), &Tray::quitRequested, &app_, [] { QApplication::exit(0); });
-    startRuntime();
+    afterFirstFrame(windows_->main(), [this] {
+        warmShell();
+        buildTray();
+        startRuntime();
+        startup_->begin();
+    });
     const int code = QApplication::exec();
     runtime_.reset();
     return code;

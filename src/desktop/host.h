@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 
 #include <functional>
@@ -37,7 +38,6 @@ public:
     }
     Startup& startup() { return *startup_; }
     AppWindows& windows() { return *windows_; }
-    Tray& tray() { return *tray_; }
 
     static QString databasePath();
 
@@ -65,12 +65,15 @@ private:
     // Exits when the window cannot be built: without it the application cannot run.
     static QQuickWindow* loadWindow(QQmlApplicationEngine& engine, const char* file);
     QQuickWindow* loadSmallWindow(const char* file);
+    void warmShell();
+    void buildTray();
     void startRuntime();
 
     QApplication app_;
     std::unique_ptr<SingleInstance> instance_;
     bool firstInstance_ = true;
     std::unique_ptr<QQmlApplicationEngine> engine_;
+    std::unique_ptr<QQmlComponent> shellWarmUp_;
     std::unique_ptr<QQmlApplicationEngine> smallEngine_;
     std::function<void(QQmlEngine&)> smallEngineSetUp_;
     std::unique_ptr<Startup> startup_;

@@ -2,6 +2,9 @@ import QtQuick
 import QtQuick.Window
 import Gladwhirl
 
+// The first frame needs the loading screen alone. The shell and the error screen are named by
+// address, not by type, so their many types load while the database opens (the host warms
+// the shell after the first frame) rather than holding that first frame back.
 Window {
     id: window
     color: Theme.bg
@@ -10,16 +13,8 @@ Window {
     Loader {
         focus: true
         anchors.fill: parent
-        sourceComponent: Startup.state === "ready" ? frame
-                       : Startup.state === "failed" ? failure : loading
-    }
-    Component { id: loading; LoadingScreen {} }
-    Component { id: frame; AppShell {} }
-    Component {
-        id: failure
-        ErrorScreen {
-            errorText: Startup.errorText
-            onReloadRequested: Startup.reload()
-        }
+        source: Startup.state === "ready" ? "../shell/AppShell.qml"
+              : Startup.state === "failed" ? "../screens/StartupFailure.qml"
+              : "../screens/LoadingScreen.qml"
     }
 }
