@@ -80,7 +80,7 @@ public:
     HabitEditor habitEditor{failures, now};
     FocusModel focus{failures, secondTick, now};
     AwayModel away{failures, now};
-    MiniTimerModel mini{failures, now};
+    MiniTimerModel mini{failures, secondTick, now};
     CaptureModel capture{failures, now};
     ParkingLot parking{failures, now};
     HelpModel help{failures, now};

@@ -81,7 +81,7 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         store->init();
-        model = std::make_unique<MiniTimerModel>(failures, [this] { return clock; });
+        model = std::make_unique<MiniTimerModel>(failures, ticks, [this] { return clock; });
         model->follow(store.get());
     }
     void TearDown() override {
@@ -90,6 +90,7 @@ protected:
     }
 
     ActionFailures failures;
+    SecondTick ticks{[this] { return clock; }};
     std::unique_ptr<MiniTimerModel> model;
 };
 
@@ -98,9 +99,16 @@ TEST_F(MiniTimerModelTest, FollowsTheStoredBlockAndSendsItsButtonsAsTimerCommand
     store->startSession(60, false);
     ASSERT_TRUE(model->running());
     EXPECT_EQ(model->phase(), QStringLiteral("focus"));
+    // It counts on the shared second tick while the block runs, and rests while it stands still.
+    ASSERT_TRUE(ticks.follows(model.get()));
+    const double remaining = model->remaining();
+    clock += MINUTE_MS;
+    Q_EMIT ticks.ticked();
+    EXPECT_LT(model->remaining(), remaining);
 
     store->togglePause();
     EXPECT_TRUE(model->paused());
+    EXPECT_FALSE(ticks.follows(model.get()));
 
     for (const char* command : {"toggle", "extend", "open", "wrap", "hide-mini"}) {
         platform.broadcasts.clear();
@@ -110,8 +118,11 @@ TEST_F(MiniTimerModelTest, FollowsTheStoredBlockAndSendsItsButtonsAsTimerCommand
         EXPECT_EQ(platform.broadcasts[0].second, command);
     }
 
+    store->togglePause();
+    EXPECT_TRUE(ticks.follows(model.get()));
     store->finishActive("skipped");
     EXPECT_FALSE(model->running());
+    EXPECT_FALSE(ticks.follows(model.get()));
 }
 
 } // namespace

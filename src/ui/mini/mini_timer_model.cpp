@@ -5,10 +5,9 @@
 
 namespace gw {
 
-MiniTimerModel::MiniTimerModel(ActionFailures& failures, Clock now, QObject* parent)
-    : ScreenModel(failures, std::move(now), parent) {
-    clock_.setInterval(1000);
-    connect(&clock_, &QTimer::timeout, this, &MiniTimerModel::tick);
+MiniTimerModel::MiniTimerModel(ActionFailures& failures, SecondTick& ticks, Clock now,
+                               QObject* parent)
+    : ScreenModel(failures, std::move(now), parent), ticks_(ticks) {
     setActive(true);
 }
 
@@ -17,10 +16,11 @@ void MiniTimerModel::refresh(const AppState& state, const AppState*) {
     if (const auto display = activeDisplay(state, englishTexts()))
         feed_ = MiniTimerFeed{*display, state.active->timer, timerConfigFrom(state.settings),
                               state.settings.showTimerNumbers};
-    if (feed_ && !clock_.isActive())
-        clock_.start();
-    else if (!feed_)
-        clock_.stop();
+    // A paused block stands still: nothing to redraw until it runs again.
+    if (feed_ && feed_->timer.status == TimerStatus::Running)
+        ticks_.follow(this, &MiniTimerModel::tick, SecondTick::originOf(feed_->timer));
+    else
+        ticks_.unfollow(this);
     tick();
 }
 

@@ -2,17 +2,17 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <optional>
 
 #include "ui/actions/screen_model.h"
+#include "ui/clock/second_tick.h"
 #include "ui/mini/mini_panel.h"
 
 namespace gw {
 
-// The mini timer's window: the running block from the store, counted on its own 1-second clock
-// (running only while a block is active), and its buttons sent as the main window's timer
+// The mini timer's window: the running block from the store, counted on the shared second tick
+// (followed only while a block runs), and its buttons sent as the main window's timer
 // commands. Its window lives as long as the application, so the model always follows the store.
 class MiniTimerModel : public ScreenModel {
     Q_OBJECT
@@ -29,8 +29,8 @@ class MiniTimerModel : public ScreenModel {
     Q_PROPERTY(QString extendLabel READ extendLabel NOTIFY panelChanged)
     Q_PROPERTY(QString openCommand READ openCommand NOTIFY panelChanged)
 public:
-    explicit MiniTimerModel(ActionFailures& failures, Clock now = wallClockMs,
-                            QObject* parent = nullptr);
+    MiniTimerModel(ActionFailures& failures, SecondTick& ticks, Clock now = wallClockMs,
+                   QObject* parent = nullptr);
 
     bool running() const { return panel_.running; }
     QString title() const { return QString::fromStdString(panel_.title); }
@@ -56,7 +56,7 @@ private:
 
     std::optional<MiniTimerFeed> feed_;
     MiniPanel panel_;
-    QTimer clock_;
+    SecondTick& ticks_;
 };
 
 } // namespace gw
