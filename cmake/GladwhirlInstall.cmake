@@ -30,8 +30,11 @@ add_custom_target(install_files ALL
   DEPENDS ${icon_files} ${GW_DOC_DIR}/changelog.Debian.gz ${GW_DOC_DIR}/gladwhirl.1.gz)
 
 # Relocations resolved and made read-only at start, as distributions build their programs.
-target_link_options(gladwhirl PRIVATE LINKER:-z,relro,-z,now)
+foreach(target gladwhirl gladwhirl-sound)
+  target_link_options(${target} PRIVATE LINKER:-z,relro,-z,now)
+endforeach()
 install(TARGETS gladwhirl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS gladwhirl-sound LIBRARY DESTINATION ${GW_SOUND_MODULE_DIR})
 install(FILES ${GW_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${GW_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${GW_ICON_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)

@@ -5,11 +5,11 @@
 #include "app/sync_layer.h"
 #include "core/texts.h"
 #include "desktop/app_windows.h"
+#include "desktop/deferred_audio_output.h"
 #include "desktop/desktop_entry.h"
 #include "desktop/desktop_platform.h"
 #include "desktop/global_hotkeys.h"
 #include "desktop/host_commands.h"
-#include "desktop/qt_audio_output.h"
 #include "desktop/tray.h"
 #include "desktop/x11_window_hints.h"
 #include "storage/repositories.h"
@@ -34,7 +34,7 @@ DesktopRuntime::DesktopRuntime(AppWindows& windows, Tray& tray, QObject* parent)
         [&tray](const QImage& badge) { tray.setIcon(badge); }, [&tray] { tray.showBaseImage(); },
         [&tray](const QString& tip) { tray.setToolTip(tip); }});
     hotkeys_ = std::make_unique<GlobalHotkeys>();
-    audio_ = std::make_unique<QtAudioOutput>();
+    audio_ = std::make_unique<DeferredAudioOutput>();
     sounds_ = std::make_unique<SoundPlayer>(*audio_);
     platform_ = std::make_unique<DesktopPlatform>(
         *commands_, *hotkeys_, commands_->notifications(),

@@ -11,11 +11,11 @@ namespace gw {
 
 class AppStore;
 class AppWindows;
+class AudioOutput;
 class Database;
 class DesktopHostCommands;
 class DesktopPlatform;
 class GlobalHotkeys;
-class QtAudioOutput;
 class Repositories;
 class SoundPlayer;
 class SyncLayer;
@@ -62,7 +62,7 @@ private:
 
     std::unique_ptr<DesktopHostCommands> commands_;
     std::unique_ptr<GlobalHotkeys> hotkeys_;
-    std::unique_ptr<QtAudioOutput> audio_;
+    std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<SoundPlayer> sounds_;
     std::unique_ptr<DesktopPlatform> platform_;
     std::unique_ptr<Repositories> repos_;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/sound_player.h"
-#include "desktop/qt_audio_output.h"
+#include "desktop/sound/qt_audio_output.h"
 
 namespace gw {
 namespace {

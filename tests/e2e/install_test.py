@@ -2,6 +2,7 @@
 prefix lays out every file, the validators accept the entry and the metainfo, the installed
 program starts, and the start-up desktop entry is only a fallback. With GW_DEB set, the same
 for the contents of that package unpacked into a temporary root."""
+import glob
 import os
 import shutil
 import struct
@@ -33,6 +34,13 @@ class InstalledTree:
                     "doc/gladwhirl/copyright", "doc/gladwhirl/changelog.Debian.gz"]
         for name in expected:
             self.assertTrue(os.path.isfile(os.path.join(share, name)), name)
+        # Sound comes from a module the program loads at the first sound.
+        modules = glob.glob(os.path.join(os.path.dirname(share), "lib", "**",
+                                         "gladwhirl-sound.so"), recursive=True)
+        self.assertEqual(len(modules), 1, "the sound module")
+        symbols = subprocess.run(["nm", "-D", "--defined-only", modules[0]], capture_output=True,
+                                 text=True, check=True).stdout
+        self.assertIn("gladwhirlSoundOutput", symbols)
         for size in ICON_SIZES:
             with self.subTest(icon=size):
                 icon = os.path.join(share, f"icons/hicolor/{size}x{size}/apps/{APP_ID}.png")

@@ -1,4 +1,4 @@
-#include "desktop/qt_audio_output.h"
+#include "desktop/sound/qt_audio_output.h"
 
 #include <QAudioSink>
 #include <QIODevice>
