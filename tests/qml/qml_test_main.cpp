@@ -8,9 +8,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QVariantList>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
@@ -82,6 +85,20 @@ private:
     std::unique_ptr<gw::SceneStore> scene_;
 };
 
+// `testKeys` in QML: key events the test library cannot send, such as a held key's repeats.
+class TestKeys : public QObject {
+    Q_OBJECT
+public:
+    // Sent to the item's window, which hands it to the item with the keyboard focus.
+    Q_INVOKABLE void send(QQuickItem* item, bool press, int key, bool autoRepeat) {
+        if (!item || !item->window())
+            return;
+        QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier,
+                        QString(), autoRepeat);
+        QCoreApplication::sendEvent(item->window(), &event);
+    }
+};
+
 class Setup : public QObject {
     Q_OBJECT
 public Q_SLOTS:
@@ -96,12 +113,14 @@ public Q_SLOTS:
         engine->addImportPath(QStringLiteral("qrc:/"));
         gw::UiBridges::attach(*engine);
         engine->rootContext()->setContextProperty(QStringLiteral("testStore"), store_.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("testKeys"), &keys_);
     }
 
 private:
     gw::StartupStandIn startup_;
     std::unique_ptr<gw::UiBridges> bridges_;
     std::unique_ptr<TestStore> store_;
+    TestKeys keys_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(gladwhirl_qml, Setup)

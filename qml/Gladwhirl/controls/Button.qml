@@ -58,6 +58,7 @@ T.Button {
     opacity: enabled ? 1 : 0.5
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
+    EnterKey.clicks: true
 
     Accessible.name: text
     Accessible.description: toolTip

@@ -58,6 +58,7 @@ Item {
                 checkable: false
                 checked: selected
                 focusPolicy: Qt.StrongFocus
+                EnterKey.clicks: true
                 activeFocusOnTab: index === Math.max(0, group.selectedIndex)
                 text: modelData.label
 

@@ -13,6 +13,7 @@ T.Button {
     implicitHeight: 2 * Theme.rem
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
+    EnterKey.clicks: true
     text: Texts.t("nav.helpForScreen")
     Accessible.name: text
     Accessible.onPressAction: control.clicked()

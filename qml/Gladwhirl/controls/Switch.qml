@@ -14,6 +14,7 @@ T.Switch {
     padding: 0
     leftPadding: indicator.width + (text.length > 0 ? spacing : 0)
     hoverEnabled: true
+    EnterKey.clicks: true
     opacity: enabled ? 1 : 0.5
     font.family: Theme.fontBody
     font.pixelSize: Theme.bodySize

@@ -14,6 +14,7 @@ AbstractButton {
     visible: Shell.pillVisible
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
+    EnterKey.clicks: true
     leftPadding: 0.75 * Theme.rem
     rightPadding: 0.75 * Theme.rem
     topPadding: (compact ? 0.25 : 0.5) * Theme.rem

@@ -32,6 +32,7 @@ Rectangle {
                 width: bar.width / bar.items.length
                 height: parent.height
                 focusPolicy: Qt.StrongFocus
+                EnterKey.clicks: true
                 text: Texts.t(modelData.textKey)
                 Accessible.role: Accessible.Link
                 Accessible.name: text

@@ -18,6 +18,7 @@ AbstractButton {
     readonly property color ink: current || hovered ? Theme.text : Theme.textMuted
 
     focusPolicy: Qt.StrongFocus
+    EnterKey.clicks: true
     leftPadding: 0.75 * Theme.rem
     rightPadding: 0.75 * Theme.rem
     topPadding: (small ? 0.375 : 0.5) * Theme.rem

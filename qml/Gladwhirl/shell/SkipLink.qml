@@ -9,6 +9,7 @@ AbstractButton {
 
     text: Texts.t("nav.skipToContent")
     focusPolicy: Qt.TabFocus
+    EnterKey.clicks: true
     opacity: activeFocus ? 1 : 0
     z: 10
     x: 0.5 * Theme.rem
@@ -22,7 +23,6 @@ AbstractButton {
     Accessible.name: text
     Accessible.onPressAction: link.clicked()
     onClicked: skip()
-    Keys.onReturnPressed: skip()
 
     contentItem: Text {
         text: link.text

@@ -14,6 +14,7 @@ T.AbstractButton {
     enabled: link
     hoverEnabled: link
     focusPolicy: link ? Qt.StrongFocus : Qt.NoFocus
+    EnterKey.clicks: true
     padding: 0.25 * Theme.rem
     Accessible.role: link ? Accessible.Link : Accessible.StaticText
     Accessible.name: cell.blank ? "" : cell.name

@@ -11,6 +11,7 @@ T.AbstractButton {
     implicitHeight: side
     checkable: false
     focusPolicy: Qt.StrongFocus
+    EnterKey.clicks: true
     hoverEnabled: true
     Accessible.role: Accessible.CheckBox
     Accessible.name: text

@@ -29,6 +29,7 @@ T.Button {
     font.weight: Font.DemiBold
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
+    EnterKey.clicks: true
     checkable: false
     Accessible.role: Accessible.Button
     Accessible.name: text

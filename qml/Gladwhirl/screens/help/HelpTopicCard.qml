@@ -35,6 +35,7 @@ Card {
             implicitHeight: implicitContentHeight + topPadding + bottomPadding
             padding: Theme.rem
             focusPolicy: Qt.StrongFocus
+            EnterKey.clicks: true
             Accessible.role: Accessible.Button
             Accessible.name: card.title
             Accessible.description: card.summary

@@ -13,6 +13,7 @@ T.Button {
     implicitHeight: content.implicitHeight + 1.5 * Theme.rem
     padding: 0.75 * Theme.rem
     hoverEnabled: true
+    EnterKey.clicks: true
 
     Accessible.role: Accessible.Button
     Accessible.checkable: true

@@ -17,6 +17,7 @@ T.AbstractButton {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
+    EnterKey.clicks: true
 
     Accessible.role: Accessible.Button
     Accessible.name: text

@@ -27,6 +27,7 @@ Column {
                 implicitWidth: 2 * Theme.rem
                 implicitHeight: 2 * Theme.rem
                 focusPolicy: Qt.StrongFocus
+                EnterKey.clicks: true
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData
                 Accessible.checkable: true
@@ -61,6 +62,7 @@ Column {
                 implicitWidth: 2.25 * Theme.rem
                 implicitHeight: 2.25 * Theme.rem
                 focusPolicy: Qt.StrongFocus
+                EnterKey.clicks: true
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData
                 Accessible.checkable: true

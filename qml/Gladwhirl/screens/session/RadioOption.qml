@@ -18,6 +18,7 @@ T.RadioButton {
     checked: selected
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
+    EnterKey.clicks: true
     activeFocusOnTab: selected
     Accessible.name: text
     Accessible.checkable: true

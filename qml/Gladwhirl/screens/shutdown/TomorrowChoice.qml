@@ -9,6 +9,7 @@ T.RadioButton {
 
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
+    EnterKey.clicks: true
     leftPadding: 0.75 * Theme.rem
     rightPadding: 0.75 * Theme.rem
     topPadding: 0.5 * Theme.rem

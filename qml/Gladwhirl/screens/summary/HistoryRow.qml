@@ -9,6 +9,7 @@ T.AbstractButton {
 
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
+    EnterKey.clicks: true
     padding: 0.75 * Theme.rem
     implicitHeight: content.implicitHeight + topPadding + bottomPadding
     Accessible.role: Accessible.Link

@@ -7,6 +7,7 @@ T.AbstractButton {
     id: link
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
+    EnterKey.clicks: true
     padding: 0.5 * Theme.rem
     leftPadding: Theme.rem
     rightPadding: Theme.rem

@@ -36,6 +36,7 @@ Rectangle {
                 implicitHeight: 1.75 * Theme.rem
                 hoverEnabled: true
                 focusPolicy: Qt.StrongFocus
+                EnterKey.clicks: true
                 text: modelData.label
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: text

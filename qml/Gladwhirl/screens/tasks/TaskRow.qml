@@ -50,6 +50,7 @@ Rectangle {
                 implicitWidth: 1.25 * Theme.rem
                 implicitHeight: 1.25 * Theme.rem
                 focusPolicy: Qt.StrongFocus
+                EnterKey.clicks: true
                 checkable: false
                 checked: !!row.task.done
                 Accessible.role: Accessible.CheckBox

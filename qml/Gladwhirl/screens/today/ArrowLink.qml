@@ -8,6 +8,7 @@ T.AbstractButton {
     property string iconName: ""
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
+    EnterKey.clicks: true
     implicitWidth: row.implicitWidth + leftPadding + rightPadding
     implicitHeight: row.implicitHeight + topPadding + bottomPadding
     Accessible.role: Accessible.Link
