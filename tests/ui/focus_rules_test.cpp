@@ -135,20 +135,20 @@ TEST(FocusDisc, CentreShowsTimeLeftOrTimePastTheBell) {
 TEST(FocusKeys, ActOnlyOutsideTypingAndWithoutModifiers) {
     struct Case {
         const char* name;
-        KeyPress press;
+        TypedKey press;
         TargetKind target;
         FocusKey key;
     };
     const auto press = [](int key, const char* text) {
-        return KeyPress{key, QString::fromUtf8(text)};
+        return TypedKey{key, QString::fromUtf8(text)};
     };
-    KeyPress ctrlE = press(Qt::Key_E, "e");
+    TypedKey ctrlE = press(Qt::Key_E, "e");
     ctrlE.ctrl = true;
-    KeyPress altS = press(Qt::Key_S, "s");
+    TypedKey altS = press(Qt::Key_S, "s");
     altS.alt = true;
-    KeyPress metaW = press(Qt::Key_W, "w");
+    TypedKey metaW = press(Qt::Key_W, "w");
     metaW.meta = true;
-    KeyPress shiftW = press(Qt::Key_W, "W");
+    TypedKey shiftW = press(Qt::Key_W, "W");
     shiftW.shift = true;
     const Case cases[] = {
         {"space", press(Qt::Key_Space, " "), TargetKind::None, FocusKey::TogglePause},

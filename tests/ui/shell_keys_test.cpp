@@ -17,7 +17,7 @@ namespace {
 
 enum Held { None = 0, Ctrl = 1, Meta = 2, Shift = 4, Alt = 8 };
 
-KeyPress press(int key, const char* text, int held = None) {
+TypedKey press(int key, const char* text, int held = None) {
     return {key,
             QString::fromLatin1(text),
             (held & Ctrl) != 0,
@@ -31,7 +31,7 @@ TEST(ShellKeysTest, DecisionsInTheHandlersOrder) {
     using T = TargetKind;
     struct Case {
         const char* name;
-        KeyPress press;
+        TypedKey press;
         TargetKind target;
         const char* path;
         ShellKeyEffect effect;

@@ -333,7 +333,7 @@ bool FocusModel::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const auto* window = qobject_cast<QQuickWindow*>(keysWindow_);
     const Qt::KeyboardModifiers modifiers = key->modifiers();
-    const KeyPress press{key->key(),
+    const TypedKey press{key->key(),
                          key->text(),
                          modifiers.testFlag(Qt::ControlModifier),
                          modifiers.testFlag(Qt::MetaModifier),

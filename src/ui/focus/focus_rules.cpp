@@ -91,7 +91,7 @@ std::int64_t minutesLeft(const TimerView& view) {
     return (view.remainingMs + MINUTE_MS - 1) / MINUTE_MS;
 }
 
-FocusKey decideFocusKey(const KeyPress& press, TargetKind target) {
+FocusKey decideFocusKey(const TypedKey& press, TargetKind target) {
     if (countsAsTyping(press, target) || press.ctrl || press.meta || press.alt)
         return FocusKey::None;
     if (press.key == Qt::Key_Space)

@@ -64,7 +64,7 @@ enum class FocusKey { None, TogglePause, Extend, Wrap, Skip };
 
 // Space, E, W and S while a block runs; typing and any Command, Control or Alt leave the press
 // alone. Letters count in either case.
-FocusKey decideFocusKey(const KeyPress& press, TargetKind target);
+FocusKey decideFocusKey(const TypedKey& press, TargetKind target);
 
 // The mascot's pose and the heading's text key after a block ends.
 struct TransitionLook {

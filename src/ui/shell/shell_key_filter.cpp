@@ -35,7 +35,7 @@ bool ShellKeyFilter::handle(int key, const QString& text, Qt::KeyboardModifiers 
         return true;
     }
     const auto* window = qobject_cast<QQuickWindow*>(window_);
-    const KeyPress press{key,
+    const TypedKey press{key,
                          text,
                          modifiers.testFlag(Qt::ControlModifier),
                          modifiers.testFlag(Qt::MetaModifier),

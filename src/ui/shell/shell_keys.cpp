@@ -23,11 +23,11 @@ bool pressesControl(int key) {
 
 } // namespace
 
-bool countsAsTyping(const KeyPress& press, TargetKind target) {
+bool countsAsTyping(const TypedKey& press, TargetKind target) {
     return isTextEntry(target) || (pressesControl(press.key) && isPressable(target));
 }
 
-ShellKeyDecision decideShellKey(const KeyPress& press, TargetKind target, QStringView currentPath) {
+ShellKeyDecision decideShellKey(const TypedKey& press, TargetKind target, QStringView currentPath) {
     const bool commandOrControl = press.ctrl || press.meta;
     if (commandOrControl && !press.shift && !press.alt && press.key >= Qt::Key_1 &&
         press.key <= Qt::Key_9)

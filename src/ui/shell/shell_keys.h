@@ -19,7 +19,7 @@ enum class TargetKind {
     Checkbox
 };
 
-struct KeyPress {
+struct TypedKey {
     int key = 0;  // a Qt::Key
     QString text; // what the key types, after Shift and Caps Lock
     bool ctrl = false;
@@ -38,9 +38,9 @@ struct ShellKeyDecision {
 
 // A press that belongs to the focused element: typing into a field, or Space and Enter
 // pressing a control. Shortcuts leave such presses alone.
-bool countsAsTyping(const KeyPress& press, TargetKind target);
+bool countsAsTyping(const TypedKey& press, TargetKind target);
 
 // The shell's own keyboard shortcuts. Control and Meta both stand for "Command or Control".
-ShellKeyDecision decideShellKey(const KeyPress& press, TargetKind target, QStringView currentPath);
+ShellKeyDecision decideShellKey(const TypedKey& press, TargetKind target, QStringView currentPath);
 
 } // namespace gw
