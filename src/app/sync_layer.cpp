@@ -6,14 +6,6 @@
 #include "core/feature_flags.h"
 
 namespace gw {
-namespace {
-
-// The hotkeys' pair as one text, so a change of either re-registers both.
-std::string hotkeyKey(const Settings& settings) {
-    return settings.hotkeyCapture + "|" + settings.hotkeyStartPause;
-}
-
-} // namespace
 
 SyncLayer::SyncLayer(AppStore& store, Platform& platform, SoundPlayer* sounds, Navigate navigate,
                      Clock now, const TextCatalogue& texts)
@@ -30,7 +22,7 @@ void SyncLayer::start() {
     }
     running_ = true;
     sentCloseToTaskbar_.reset();
-    sentHotkeys_.clear();
+    sentHotkeys_.reset();
     seenPhase_ = TimerPhase::Idle;
     seenBlockId_.reset();
     reloading_ = false;
@@ -179,16 +171,18 @@ void SyncLayer::pushTimerState() {
 
 void SyncLayer::syncHotkeys() {
     const Settings& settings = store_.state().settings;
-    std::string key = hotkeyKey(settings);
-    if (key == sentHotkeys_) {
+    HotkeyPair hotkeys{settings.hotkeyCapture, settings.hotkeyStartPause};
+    if (hotkeys == sentHotkeys_) {
         return;
     }
-    sentHotkeys_ = std::move(key);
+    // The desktop would let the second of two equal hotkeys silently replace the first.
+    const auto clash = clashingHotkey(sentHotkeys_.value_or(HotkeyPair{}), hotkeys);
+    sentHotkeys_ = std::move(hotkeys);
     platform_.unregisterAllShortcuts();
-    if (!settings.hotkeyCapture.empty()) {
+    if (!settings.hotkeyCapture.empty() && clash != HotkeyAction::Capture) {
         platform_.registerShortcut(settings.hotkeyCapture, [this] { platform_.showCapture(); });
     }
-    if (!settings.hotkeyStartPause.empty()) {
+    if (!settings.hotkeyStartPause.empty() && clash != HotkeyAction::StartPause) {
         platform_.registerShortcut(settings.hotkeyStartPause, [this] {
             guarded("start or pause from the hotkey", [this] { store_.togglePause(); });
         });

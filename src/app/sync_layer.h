@@ -14,6 +14,7 @@
 
 #include "app/app_store.h"
 #include "app/platform.h"
+#include "core/hotkey_clash.h"
 #include "core/texts.h"
 #include "core/timer.h"
 #include "storage/clock.h"
@@ -71,7 +72,7 @@ private:
     bool running_ = false;
     std::vector<std::function<void()>> unsubscribes_;
     std::optional<bool> sentCloseToTaskbar_;
-    std::string sentHotkeys_;
+    std::optional<HotkeyPair> sentHotkeys_;
     TimerPhase seenPhase_ = TimerPhase::Idle;
     std::optional<std::string> seenBlockId_;
     bool reloading_ = false;

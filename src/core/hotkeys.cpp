@@ -47,6 +47,59 @@ std::string_view macSymbol(std::string_view part) {
     return part;
 }
 
+// An accelerator as modifier states and a lower-case key; `known` is false when a part before the
+// key is no modifier name.
+struct ParsedHotkey {
+    bool meta = false;
+    bool ctrl = false;
+    bool shift = false;
+    bool alt = false;
+    std::string key;
+    bool known = true;
+
+    bool sameKeys(const ParsedHotkey& other) const {
+        return meta == other.meta && ctrl == other.ctrl && shift == other.shift &&
+               alt == other.alt && key == other.key;
+    }
+};
+
+ParsedHotkey parseHotkey(std::string_view accelerator, Os os) {
+    auto parts = splitAccelerator(lowerAscii(accelerator));
+    ParsedHotkey parsed;
+    parsed.key = parts.back();
+    parts.pop_back();
+    bool commandOrControl = false;
+    for (const auto& part : parts) {
+        if (part == "commandorcontrol" || part == "cmdorctrl") {
+            commandOrControl = true;
+        } else if (part == "command" || part == "cmd") {
+            parsed.meta = true;
+        } else if (part == "control" || part == "ctrl") {
+            parsed.ctrl = true;
+        } else if (part == "shift") {
+            parsed.shift = true;
+        } else if (part == "alt" || part == "option") {
+            parsed.alt = true;
+        } else {
+            parsed.known = false;
+        }
+    }
+    parsed.meta = parsed.meta || (commandOrControl && os == Os::MacOs);
+    parsed.ctrl = parsed.ctrl || (commandOrControl && os != Os::MacOs);
+    return parsed;
+}
+
+// Key names the desktop grabs as one key.
+std::string canonicalKey(std::string key) {
+    if (key == "return") {
+        return "enter";
+    }
+    if (key == "esc") {
+        return "escape";
+    }
+    return key;
+}
+
 } // namespace
 
 std::string_view osName(Os os) {
@@ -110,26 +163,28 @@ std::string formatHotkey(std::string_view accelerator, Os os) {
 }
 
 bool matchesHotkey(const KeyPress& press, std::string_view accelerator, Os os) {
-    auto parts = splitAccelerator(lowerAscii(accelerator));
-    const std::string key = parts.back();
-    parts.pop_back();
+    const ParsedHotkey wanted = parseHotkey(accelerator, os);
     // An accelerator without a key ("", "Shift+") would otherwise match a press with no key text.
-    if (key.empty()) {
+    if (wanted.key.empty()) {
         return false;
     }
-    const auto has = [&](std::string_view name) {
-        return std::find(parts.begin(), parts.end(), name) != parts.end();
-    };
-    const bool commandOrControl = has("commandorcontrol") || has("cmdorctrl");
-    const bool meta = has("command") || has("cmd") || (commandOrControl && os == Os::MacOs);
-    const bool ctrl = has("control") || has("ctrl") || (commandOrControl && os != Os::MacOs);
-    const bool shift = has("shift");
-    const bool alt = has("alt") || has("option");
-    if (press.meta != meta || press.ctrl != ctrl || press.shift != shift || press.alt != alt) {
+    if (press.meta != wanted.meta || press.ctrl != wanted.ctrl || press.shift != wanted.shift ||
+        press.alt != wanted.alt) {
         return false;
     }
     const std::string pressed = press.code == "Space" ? "space" : lowerAscii(press.key);
-    return pressed == key || lowerAscii(press.code) == "key" + key;
+    return pressed == wanted.key || lowerAscii(press.code) == "key" + wanted.key;
+}
+
+bool sameHotkey(std::string_view a, std::string_view b, Os os) {
+    ParsedHotkey first = parseHotkey(a, os);
+    ParsedHotkey second = parseHotkey(b, os);
+    if (first.key.empty() || second.key.empty() || !first.known || !second.known) {
+        return false;
+    }
+    first.key = canonicalKey(first.key);
+    second.key = canonicalKey(second.key);
+    return first.sameKeys(second);
 }
 
 } // namespace gw

@@ -35,4 +35,9 @@ std::string formatHotkey(std::string_view accelerator, Os os = hostOs());
 // Letter keys also match by physical position, whatever the keyboard layout.
 bool matchesHotkey(const KeyPress& press, std::string_view accelerator, Os os = hostOs());
 
+// Whether two accelerators name the same keys as the desktop reads them, whatever their
+// spelling: "ctrl+alt+g" and "Alt+Control+G" do. A text with no key or an unknown modifier names
+// no keys, so it is refused for its own reason instead.
+bool sameHotkey(std::string_view a, std::string_view b, Os os = hostOs());
+
 } // namespace gw

@@ -278,6 +278,27 @@ TEST_F(SyncLayerTest, HotkeysFollowTheirTexts) {
     EXPECT_TRUE(hotkeyCallsFrom(from).empty());
 }
 
+// Equal hotkeys would let the second registration silently replace the first: the one typed
+// over the other is left out, whichever of the two it is, and the other keeps working.
+TEST_F(SyncLayerTest, AHotkeyTypedOverTheOtherIsLeftOut) {
+    sync->start();
+    std::size_t from = platform.calls.size();
+    settings({{"hotkeyCapture", "ctrl+shift+p"}});
+    EXPECT_EQ(hotkeyCallsFrom(from),
+              (std::vector<std::string>{"unregisterAllShortcuts",
+                                        "registerShortcut:CommandOrControl+Shift+P"}));
+    platform.shortcuts.at("CommandOrControl+Shift+P")();
+    EXPECT_TRUE(state().sessionPromptOpen);
+
+    settings({{"hotkeyCapture", "Ctrl+Alt+K"}, {"hotkeyStartPause", "Ctrl+Alt+G"}});
+    from = platform.calls.size();
+    settings({{"hotkeyStartPause", "Ctrl+Alt+K"}});
+    EXPECT_EQ(hotkeyCallsFrom(from),
+              (std::vector<std::string>{"unregisterAllShortcuts", "registerShortcut:Ctrl+Alt+K"}));
+    platform.shortcuts.at("Ctrl+Alt+K")();
+    EXPECT_EQ(count("showCapture"), 1u);
+}
+
 TEST_F(SyncLayerTest, CloseToTaskbarOnlyOnChange) {
     sync->start();
     settings({{"closeToTaskbar", false}});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/hotkey_clash.h"
 #include "core/hotkeys.h"
 
 namespace gw {
@@ -87,6 +88,60 @@ TEST(MatchesHotkey, ComparesModifiersExactlyAndKeysByTextOrPosition) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(matchesHotkey(c.press, c.accelerator, c.os), c.matches) << c.name;
+    }
+}
+
+TEST(SameHotkey, ComparesTheKeysNotTheSpelling) {
+    const struct {
+        const char* a;
+        const char* b;
+        Os os;
+        bool same;
+    } cases[] = {
+        {"ctrl+alt+g", "Ctrl+Alt+G", Os::Linux, true},
+        {"Alt+Control+G", "Ctrl+Alt+G", Os::Linux, true},
+        {"CommandOrControl+Shift+P", "Ctrl+Shift+P", Os::Windows, true},
+        {"CommandOrControl+Shift+P", "Ctrl+Shift+P", Os::MacOs, false},
+        {"CmdOrCtrl+Shift+P", "Command+Shift+P", Os::MacOs, true},
+        {"Option+F1", "alt+f1", Os::Linux, true},
+        {"Ctrl+Return", "Ctrl+Enter", Os::Linux, true},
+        {"Ctrl+Esc", "Ctrl+Escape", Os::Linux, true},
+        {"Ctrl+Shift+P", "Ctrl+P", Os::Linux, false},
+        {"Ctrl+Shift+P", "Ctrl+Shift+O", Os::Linux, false},
+        // Nothing to register, so nothing to share.
+        {"", "", Os::Linux, false},
+        {"Shift+", "Shift+", Os::Linux, false},
+        {"Hyper+K", "Hyper+K", Os::Linux, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sameHotkey(c.a, c.b, c.os), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(sameHotkey(c.b, c.a, c.os), c.same) << c.b << " / " << c.a;
+    }
+}
+
+TEST(ClashingHotkey, TheOneThatChangedToMatchGivesWay) {
+    const HotkeyPair defaults{"CommandOrControl+Shift+Space", "CommandOrControl+Shift+P"};
+    const struct {
+        const char* name;
+        HotkeyPair before;
+        HotkeyPair now;
+        std::optional<HotkeyAction> yields;
+    } cases[] = {
+        {"noClash", defaults, {"Ctrl+Alt+K", "CommandOrControl+Shift+P"}, std::nullopt},
+        {"captureTypedOver",
+         defaults,
+         {"ctrl+shift+p", "CommandOrControl+Shift+P"},
+         HotkeyAction::Capture},
+        {"startPauseTypedOver",
+         defaults,
+         {"CommandOrControl+Shift+Space", "CommandOrControl+Shift+Space"},
+         HotkeyAction::StartPause},
+        {"atStart", {}, {"Ctrl+Alt+G", "Ctrl+Alt+G"}, HotkeyAction::StartPause},
+        {"bothChanged", defaults, {"Ctrl+Alt+G", "Alt+Ctrl+G"}, HotkeyAction::StartPause},
+        {"emptyBoth", defaults, {"", ""}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(clashingHotkey(c.before, c.now, Os::Linux), c.yields) << c.name;
     }
 }
 

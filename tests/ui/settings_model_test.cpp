@@ -50,6 +50,20 @@ TEST_F(SettingsModelTest, LunchOffKeepsItsTimesAndTextsSaveTrimmed) {
     EXPECT_EQ(state().settings.hotkeyCapture, "");
 }
 
+// The row typed over the other keeps the reason while the screen is away and back, as the
+// registration keeps the other hotkey; the host's word on the shared keys does not replace it.
+TEST_F(SettingsModelTest, TheShortcutTypedOverTheOtherKeepsItsReasonAcrossVisits) {
+    const QString duplicate = "The other shortcut already uses these keys. Try a different one.";
+    model->saveText("hotkeyCapture", "CommandOrControl+Shift+P");
+    EXPECT_EQ(model->hotkeyRefusals().value("hotkeyCapture").toString(), duplicate);
+    EXPECT_EQ(model->hotkeyRefusals().value("hotkeyStartPause").toString(), "");
+
+    model->setActive(false);
+    model->setActive(true);
+    platform.broadcast("shortcut-status", {{"CommandOrControl+Shift+P", "taken"}});
+    EXPECT_EQ(model->hotkeyRefusals().value("hotkeyCapture").toString(), duplicate);
+}
+
 TEST_F(SettingsModelTest, TheHostsShortcutStatusReachesTheRowOfThatText) {
     const QString taken = "Another app already uses this shortcut. Try a different one.";
     model->saveText("hotkeyCapture", "Ctrl+Shift+K");

@@ -102,6 +102,7 @@ TEST(SettingsRules, EveryRefusalReasonSaysWhyInTheRow) {
         {"unknown-key", "That key isn't one this keyboard knows. Check the spelling."},
         {"unsupported", "This desktop doesn't let apps use global shortcuts."},
         {"refused", "This computer can't use that shortcut. Try another key or leave it empty."},
+        {"duplicate", "The other shortcut already uses these keys. Try a different one."},
         {"something-new",
          "This computer can't use that shortcut. Try another key or leave it empty."},
     };

@@ -12,11 +12,13 @@
 #include <QThread>
 
 #include <stdexcept>
+#include <utility>
 
 namespace gw {
 namespace {
 
-const char* const kHotkeyKeys[] = {"hotkeyCapture", "hotkeyStartPause"};
+const std::pair<const char*, HotkeyAction> kHotkeyKeys[] = {
+    {"hotkeyCapture", HotkeyAction::Capture}, {"hotkeyStartPause", HotkeyAction::StartPause}};
 
 // The flags as the user meets them; the flag table itself is kept sorted by name.
 const char* const kFlagOrder[] = {"awayDetection", "parkingReviewAtTransitions", "interestMeter",
@@ -119,6 +121,7 @@ void SettingsModel::showSettings(const AppState& state, const AppState* previous
                          QString::fromStdString(t(std::string("settings.flag.") + name))},
                         {QStringLiteral("on"), isFlagOn(name, state.settings.featureFlags)}});
     }
+    followHotkeyClash(state.settings);
     const QVariantMap refused = refusalsFor(state.settings);
     const bool taskbar = store() && gw::offersCloseToTaskbar(store()->services().platform->os());
     if (values == settings_ && flags == flags_ && refused == hotkeyRefusals_ &&
@@ -155,13 +158,23 @@ void SettingsModel::stopListeningToShortcutStatus() {
     stopShortcutStatus_ = nullptr;
 }
 
+void SettingsModel::followHotkeyClash(const Settings& settings) {
+    const HotkeyPair hotkeys{settings.hotkeyCapture, settings.hotkeyStartPause};
+    if (hotkeys == hotkeysSeen_)
+        return;
+    hotkeyClash_ = clashingHotkey(hotkeysSeen_, hotkeys);
+    hotkeysSeen_ = hotkeys;
+}
+
 QVariantMap SettingsModel::refusalsFor(const Settings& settings) const {
     QVariantMap refusals;
-    for (const char* key : kHotkeyKeys) {
+    for (const auto& [key, action] : kHotkeyKeys) {
         const std::string accelerator = settingsValue(settings, key)->get<std::string>();
         const auto found = shortcutStatus_.find(accelerator);
         std::string reason;
-        if (!accelerator.empty() && found != shortcutStatus_.end() && found->is_string())
+        if (hotkeyClash_ == action)
+            reason = kHotkeyDuplicate;
+        else if (!accelerator.empty() && found != shortcutStatus_.end() && found->is_string())
             reason = found->get<std::string>();
         refusals.insert(QString::fromLatin1(key),
                         QString::fromStdString(hotkeyRefusalText(reason)));

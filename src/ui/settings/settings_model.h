@@ -5,7 +5,10 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <optional>
+
 #include "app/platform.h"
+#include "core/hotkey_clash.h"
 #include "ui/actions/screen_model.h"
 
 namespace gw {
@@ -19,8 +22,8 @@ class SettingsModel : public ScreenModel {
     Q_PROPERTY(QVariantMap settings READ settings NOTIFY settingsChanged)
     // {name, label, on} per feature flag, in the order of the default table.
     Q_PROPERTY(QVariantList flags READ flags NOTIFY settingsChanged)
-    // Setting key of a shortcut → what its row says when the desktop would not register its
-    // text; empty while the shortcut holds or is empty.
+    // Setting key of a shortcut → what its row says when its text is not registered (the desktop
+    // refused it, or the other shortcut names the same keys); empty while it holds or is empty.
     Q_PROPERTY(QVariantMap hotkeyRefusals READ hotkeyRefusals NOTIFY settingsChanged)
     Q_PROPERTY(bool offersCloseToTaskbar READ offersCloseToTaskbar NOTIFY settingsChanged)
     Q_PROPERTY(QString version READ version CONSTANT)
@@ -70,6 +73,7 @@ private:
     void showSettings(const AppState& state, const AppState* previous);
     void listenToShortcutStatus();
     void stopListeningToShortcutStatus();
+    void followHotkeyClash(const Settings& settings);
     QVariantMap refusalsFor(const Settings& settings) const;
     void saveValue(const std::string& key, const nlohmann::json& value);
     void finishExport(const QString& kind, const std::string& fileName, const std::string& text,
@@ -81,6 +85,10 @@ private:
     // The host's latest word on the shortcuts: accelerator → why it was not registered.
     nlohmann::json shortcutStatus_ = nlohmann::json::object();
     Platform::Unsubscribe stopShortcutStatus_;
+    // The hotkeys as last seen and which of them gives way to the other, followed from the start
+    // of the program as the sync layer follows them when it registers, so both agree.
+    HotkeyPair hotkeysSeen_;
+    std::optional<HotkeyAction> hotkeyClash_;
     bool offersCloseToTaskbar_ = false;
     QString exporting_;
     QString exported_;

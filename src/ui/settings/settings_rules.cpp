@@ -83,6 +83,8 @@ std::string hotkeyRefusalText(std::string_view reason) {
         return t("settings.hotkeyUnknownKey");
     if (reason == "taken")
         return t("settings.hotkeyTaken");
+    if (reason == kHotkeyDuplicate)
+        return t("settings.hotkeyDuplicate");
     // A reason this screen does not know yet still must not pass silently.
     return t("settings.hotkeyRefused");
 }

@@ -144,5 +144,32 @@ Item {
             testStore.publish("shortcut-status", {})
             verify(!capture.visible)
         }
+
+        // The same keys in both rows: the row typed over the other says so and the other keeps its
+        // hotkey; the text is still stored, as the desktop's own refusals are.
+        function test_theShortcutTypedOverTheOtherSaysSo_data() {
+            return [
+                { tag: "capture spelled differently", edited: "hotkeyCapture",
+                  other: "hotkeyStartPause", typed: "ctrl+shift+p" },
+                { tag: "start/pause spelled the same", edited: "hotkeyStartPause",
+                  other: "hotkeyCapture", typed: "CommandOrControl+Shift+Space" }
+            ]
+        }
+        function test_theShortcutTypedOverTheOtherSaysSo(data) {
+            const edited = named("hotkeyRefusal_" + data.edited)
+            const other = named("hotkeyRefusal_" + data.other)
+            retype(named("hotkey_" + data.edited), data.typed)
+            keyClick(Qt.Key_Return)
+            compare(testStore.setting(data.edited), data.typed)
+            verify(edited.visible)
+            compare(edited.text, "The other shortcut already uses these keys. Try a different one.")
+            compare(named("hotkey_" + data.edited).Accessible.description, edited.text)
+            verify(!other.visible)
+
+            retype(named("hotkey_" + data.edited), "Ctrl+Alt+K")
+            keyClick(Qt.Key_Tab)
+            verify(!edited.visible)
+            verify(!other.visible)
+        }
     }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import Gladwhirl
 
-// An accelerator text, saved trimmed on leaving; Enter leaves. When the desktop would not
-// register the text, the reason shows under the field.
+// An accelerator text, saved trimmed on leaving; Enter leaves. When the text is not registered
+// (the desktop refused it, or the other shortcut names the same keys), the reason shows under it.
 Column {
     id: field
     property string key: ""

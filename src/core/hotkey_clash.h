@@ -1,0 +1,29 @@
+#pragma once
+
+// Which global hotkey gives way when both name the same keys.
+
+#include <optional>
+#include <string>
+
+#include "core/hotkeys.h"
+
+namespace gw {
+
+// The two global hotkeys' texts, as stored.
+struct HotkeyPair {
+    std::string capture;
+    std::string startPause;
+
+    bool operator==(const HotkeyPair&) const = default;
+};
+
+enum class HotkeyAction { Capture, StartPause };
+
+// Of two hotkeys that name the same keys, the one left unregistered: the one that changed to match
+// the other, so the other keeps working. When both changed (at start, with nothing before),
+// start/pause gives way, as capture is registered first.
+std::optional<HotkeyAction> clashingHotkey(const HotkeyPair& before, const HotkeyPair& now, Os os);
+// On the system this program was built for.
+std::optional<HotkeyAction> clashingHotkey(const HotkeyPair& before, const HotkeyPair& now);
+
+} // namespace gw
