@@ -1,15 +1,16 @@
 """The real binary driven through its accessibility tree, as a screen-reader user meets it."""
 import os
-import shutil
 import sys
 import unittest
 
-from accessible_session import MAIN, AccessibleSession, onboarded_template
+from accessible_session import MAIN, AccessibleSession, ModuleTemplate
 from desktop_session import wait_for
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
 
-_template = {}
+TEMPLATE = ModuleTemplate(BINARY)
+setUpModule = TEMPLATE.make
+tearDownModule = TEMPLATE.remove
 
 
 def read_text(path):
@@ -20,18 +21,10 @@ def read_text(path):
         return ""
 
 
-def setUpModule():
-    _template["path"] = onboarded_template(BINARY)
-
-
-def tearDownModule():
-    shutil.rmtree(os.path.dirname(_template["path"]), ignore_errors=True)
-
-
 class AccessibilityTest(unittest.TestCase):
     def test_the_ready_main_window_shows_the_wordmark_and_follows_a_resize(self):
         with AccessibleSession(BINARY) as session:
-            app = session.launch_onboarded(_template["path"])
+            app = session.launch_onboarded(TEMPLATE.path)
             session.wait_for_name("gladwhirl", role="image", timeout=30)
             width, height = session.window_size(MAIN)
             self.assertGreater(width, 0)
@@ -41,7 +34,7 @@ class AccessibilityTest(unittest.TestCase):
 
     def test_the_organise_group_collapses_and_is_remembered_beside_the_database(self):
         with AccessibleSession(BINARY) as session:
-            session.launch_onboarded(_template["path"])
+            session.launch_onboarded(TEMPLATE.path)
             session.wait_for_name("Projects", role="push button", timeout=30)
             session.press("Organise", role="push button")
             session.wait_until_gone("Projects")

@@ -146,15 +146,31 @@ def onboarded_template(binary):
     return path
 
 
+class ModuleTemplate:
+    """A test module's onboarded database, made once for all its tests: the module sets
+    `setUpModule = TEMPLATE.make` and `tearDownModule = TEMPLATE.remove`, and its tests start
+    from copies of `path`."""
+
+    def __init__(self, binary):
+        self.binary = binary
+        self.path = None
+
+    def make(self):
+        self.path = onboarded_template(self.binary)
+
+    def remove(self):
+        if self.path:
+            shutil.rmtree(os.path.dirname(self.path), ignore_errors=True)
+
+
 class OnTodayTest(unittest.TestCase):
-    """Each test starts the app on a copy of `template` and waits for Today; the module sets
-    `binary` and `template` in its setUpModule."""
-    binary = None
+    """Each test starts the app on a copy of the module's `template` (a ModuleTemplate) and waits
+    for Today."""
     template = None
 
     def setUp(self):
-        self.session = AccessibleSession(self.binary).__enter__()
-        self.app = self.session.launch_onboarded(self.template)
+        self.session = AccessibleSession(self.template.binary).__enter__()
+        self.app = self.session.launch_onboarded(self.template.path)
         self.session.wait_for_name("Today", timeout=30)
 
     def tearDown(self):

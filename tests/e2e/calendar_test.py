@@ -3,22 +3,20 @@ them: the calendar steps back a year month by month, a square opens that day's w
 the day with a project and a first step records it and greets the user on Today."""
 import datetime
 import os
-import shutil
 import sqlite3
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
-from accessible_session import OnTodayTest, onboarded_template
+from accessible_session import ModuleTemplate, OnTodayTest
 from desktop_session import wait_for
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
 SEEDER = os.path.join(os.path.dirname(os.path.abspath(BINARY)), "bench", "five_year_seed")
 DAY_MS = 86_400_000
 
-_template = {}
+TEMPLATE = ModuleTemplate(BINARY)
 
 
 def long_date(day):
@@ -48,7 +46,8 @@ def shift_history(path, days):
 
 
 def setUpModule():
-    onboarded = onboarded_template(BINARY)
+    TEMPLATE.make()
+    onboarded = TEMPLATE.path
     folder = os.path.dirname(onboarded)
     seeded = os.path.join(folder, "five-years.db")
     started = time.monotonic()
@@ -71,15 +70,14 @@ def setUpModule():
         db.execute("DETACH onboarded")
     db.close()
     print(f"five-year database seeded in {time.monotonic() - started:.1f} s", file=sys.stderr)
-    _template["path"] = seeded
-    CalendarTest.binary, CalendarTest.template = BINARY, seeded
+    TEMPLATE.path = seeded
 
 
-def tearDownModule():
-    shutil.rmtree(os.path.dirname(_template["path"]), ignore_errors=True)
+tearDownModule = TEMPLATE.remove
 
 
 class CalendarTest(OnTodayTest):
+    template = TEMPLATE
 
     def square(self, day):
         """The full name of a day's square, once its figures are in."""

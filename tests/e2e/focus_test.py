@@ -11,21 +11,15 @@ import time
 import unittest
 import uuid
 
-from accessible_session import AccessibleSession, onboarded_template
+from accessible_session import AccessibleSession, ModuleTemplate
 from desktop_session import wait_for
 from running_block import MINUTE_MS, PROJECT, main_window, seed_running_block, window_title
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
 
-_template = {}
-
-
-def setUpModule():
-    _template["path"] = onboarded_template(BINARY)
-
-
-def tearDownModule():
-    shutil.rmtree(os.path.dirname(_template["path"]), ignore_errors=True)
+TEMPLATE = ModuleTemplate(BINARY)
+setUpModule = TEMPLATE.make
+tearDownModule = TEMPLATE.remove
 
 
 def add_next_block(database, block_id, minutes):
@@ -56,7 +50,7 @@ class FocusTest(unittest.TestCase):
     def setUp(self):
         self.session = AccessibleSession(BINARY).__enter__()
         os.makedirs(os.path.dirname(self.session.database), exist_ok=True)
-        shutil.copyfile(_template["path"], self.session.database)
+        shutil.copyfile(TEMPLATE.path, self.session.database)
 
     def tearDown(self):
         self.session.__exit__(None, None, None)

@@ -1,29 +1,21 @@
 """Habits on a real desktop, as a new user meets them: "Walk" added from the suggestions, logged
 "Tiny" on its card (the month's dots and the database follow), and Undo taking the log back as a
 soft delete; n on the screen opens a new habit."""
-import os
-import shutil
 import sys
 import unittest
 
-from accessible_session import OnTodayTest, onboarded_template
+from accessible_session import ModuleTemplate, OnTodayTest
 from desktop_session import wait_for
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
 
-_template = {}
-
-
-def setUpModule():
-    _template["path"] = onboarded_template(BINARY)
-    HabitsTest.binary, HabitsTest.template = BINARY, _template["path"]
-
-
-def tearDownModule():
-    shutil.rmtree(os.path.dirname(_template["path"]), ignore_errors=True)
+TEMPLATE = ModuleTemplate(BINARY)
+setUpModule = TEMPLATE.make
+tearDownModule = TEMPLATE.remove
 
 
 class HabitsTest(OnTodayTest):
+    template = TEMPLATE
 
     def open_habits(self):
         self.session.press("Habits")

@@ -1,24 +1,16 @@
 """Help on a real desktop, as a user reaches it: open it, type into the search that has the
 focus, and hear the best topic first."""
-import os
-import shutil
 import sys
 import unittest
 
-from accessible_session import AccessibleSession, onboarded_template
+from accessible_session import AccessibleSession, ModuleTemplate
 from desktop_session import wait_for
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
 
-_template = {}
-
-
-def setUpModule():
-    _template["path"] = onboarded_template(BINARY)
-
-
-def tearDownModule():
-    shutil.rmtree(os.path.dirname(_template["path"]), ignore_errors=True)
+TEMPLATE = ModuleTemplate(BINARY)
+setUpModule = TEMPLATE.make
+tearDownModule = TEMPLATE.remove
 
 
 def topics_after(tree, heading):
@@ -33,7 +25,7 @@ def topics_after(tree, heading):
 class HelpTest(unittest.TestCase):
     def setUp(self):
         self.session = AccessibleSession(BINARY).__enter__()
-        self.session.launch_onboarded(_template["path"])
+        self.session.launch_onboarded(TEMPLATE.path)
         self.session.wait_for_name("Today", timeout=30)
 
     def tearDown(self):

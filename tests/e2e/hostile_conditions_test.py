@@ -13,7 +13,7 @@ import stat
 import sys
 import unittest
 
-from accessible_session import MAIN, AccessibleSession, onboarded_template
+from accessible_session import MAIN, AccessibleSession, ModuleTemplate
 from desktop_session import wait_for
 from fake_notifications import BusRecorder
 from running_block import MINUTE_MS, main_window, seed_running_block, window_title
@@ -32,15 +32,9 @@ START_TIMEOUT = 30
 # Long enough for the app's busy wait on a locked file to run out.
 LOCK_TIMEOUT = 30
 
-_template = {}
-
-
-def setUpModule():
-    _template["path"] = onboarded_template(BINARY)
-
-
-def tearDownModule():
-    shutil.rmtree(os.path.dirname(_template["path"]), ignore_errors=True)
+TEMPLATE = ModuleTemplate(BINARY)
+setUpModule = TEMPLATE.make
+tearDownModule = TEMPLATE.remove
 
 
 def launch_ignoring_xfsz(session):
@@ -115,7 +109,7 @@ def damage_a_page(database):
 def launch(session, running_block=False):
     """The app on a copy of the onboarded template, optionally with a block running."""
     os.makedirs(os.path.dirname(session.database), exist_ok=True)
-    shutil.copyfile(_template["path"], session.database)
+    shutil.copyfile(TEMPLATE.path, session.database)
     block = seed_running_block(session.database, 25, 20 * MINUTE_MS) if running_block else None
     app = launch_ignoring_xfsz(session)
     session.main_window()
@@ -192,7 +186,7 @@ class HostileConditionsTest(unittest.TestCase):
     def test_a_damaged_page_shows_the_error_screen_and_leaves_the_file_as_it_was(self):
         with AccessibleSession(BINARY) as session:
             os.makedirs(os.path.dirname(session.database))
-            shutil.copyfile(_template["path"], session.database)
+            shutil.copyfile(TEMPLATE.path, session.database)
             page = damage_a_page(session.database)
             with open(session.database, "rb") as file:
                 before = file.read()

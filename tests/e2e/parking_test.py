@@ -8,28 +8,22 @@ import time
 import unittest
 import uuid
 
-from accessible_session import AccessibleSession, onboarded_template
+from accessible_session import AccessibleSession, ModuleTemplate
 from desktop_session import wait_for
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
 THOUGHT = "Ask Anna about the seminar — chapter 2, p. 14"
 
-_template = {}
-
-
-def setUpModule():
-    _template["path"] = onboarded_template(BINARY)
-
-
-def tearDownModule():
-    shutil.rmtree(os.path.dirname(_template["path"]), ignore_errors=True)
+TEMPLATE = ModuleTemplate(BINARY)
+setUpModule = TEMPLATE.make
+tearDownModule = TEMPLATE.remove
 
 
 class ParkingTest(unittest.TestCase):
     def setUp(self):
         self.session = AccessibleSession(BINARY).__enter__()
         os.makedirs(os.path.dirname(self.session.database), exist_ok=True)
-        shutil.copyfile(_template["path"], self.session.database)
+        shutil.copyfile(TEMPLATE.path, self.session.database)
         now = int(time.time() * 1000)
         self.project = str(uuid.uuid4())
         with sqlite3.connect(self.session.database) as db:

@@ -11,7 +11,7 @@ import time
 import unittest
 import uuid
 
-from accessible_session import AccessibleSession, onboarded_template
+from accessible_session import AccessibleSession, ModuleTemplate
 from desktop_session import wait_for
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
@@ -19,22 +19,16 @@ BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
 MINUTES = re.compile(r"^(\d+) min")
 # What a stored block without a project or habit is called on the screen.
 LABEL_TITLES = {"break": "Short break", "tasks": "Quick tasks", "lunch": "Lunch"}
-_template = {}
-
-
-def setUpModule():
-    _template["path"] = onboarded_template(BINARY)
-
-
-def tearDownModule():
-    shutil.rmtree(os.path.dirname(_template["path"]), ignore_errors=True)
+TEMPLATE = ModuleTemplate(BINARY)
+setUpModule = TEMPLATE.make
+tearDownModule = TEMPLATE.remove
 
 
 class PlanTest(unittest.TestCase):
     def setUp(self):
         self.session = AccessibleSession(BINARY).__enter__()
         os.makedirs(os.path.dirname(self.session.database), exist_ok=True)
-        shutil.copyfile(_template["path"], self.session.database)
+        shutil.copyfile(TEMPLATE.path, self.session.database)
         now = int(time.time() * 1000)
         with sqlite3.connect(self.session.database) as db:
             for name, colour, icon in (("Thesis", "#7C6FE0", "📚"), ("Garden", "#2A9D8F", "🌱")):

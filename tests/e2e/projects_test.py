@@ -1,28 +1,20 @@
 """Projects on a real desktop, as a new user: a project made by typing its name, then where the
 user left off written on its page and kept when the page is left."""
-import os
-import shutil
 import sys
 import unittest
 
-from accessible_session import OnTodayTest, onboarded_template
+from accessible_session import ModuleTemplate, OnTodayTest
 from desktop_session import wait_for
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
 
-_template = {}
-
-
-def setUpModule():
-    _template["path"] = onboarded_template(BINARY)
-    ProjectsTest.binary, ProjectsTest.template = BINARY, _template["path"]
-
-
-def tearDownModule():
-    shutil.rmtree(os.path.dirname(_template["path"]), ignore_errors=True)
+TEMPLATE = ModuleTemplate(BINARY)
+setUpModule = TEMPLATE.make
+tearDownModule = TEMPLATE.remove
 
 
 class ProjectsTest(OnTodayTest):
+    template = TEMPLATE
 
     def test_a_new_project_keeps_where_you_left_off(self):
         self.session.keys("ctrl+3")

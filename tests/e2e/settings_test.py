@@ -8,7 +8,7 @@ import sys
 import time
 import unittest
 
-from accessible_session import AccessibleSession, onboarded_template
+from accessible_session import AccessibleSession, ModuleTemplate
 from desktop_session import stop_process, wait_for
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
@@ -39,15 +39,9 @@ print("grabbed", flush=True)
 sys.stdin.read()
 """
 
-_template = {}
-
-
-def setUpModule():
-    _template["path"] = onboarded_template(BINARY)
-
-
-def tearDownModule():
-    shutil.rmtree(os.path.dirname(_template["path"]), ignore_errors=True)
+TEMPLATE = ModuleTemplate(BINARY)
+setUpModule = TEMPLATE.make
+tearDownModule = TEMPLATE.remove
 
 
 class TakenShortcutTest(unittest.TestCase):
@@ -70,7 +64,7 @@ class TakenShortcutTest(unittest.TestCase):
     def launch_with_capture_shortcut(self, accelerator):
         database = self.session.database
         os.makedirs(os.path.dirname(database), exist_ok=True)
-        shutil.copyfile(_template["path"], database)
+        shutil.copyfile(TEMPLATE.path, database)
         now = int(time.time() * 1000)
         with sqlite3.connect(database) as db:
             db.execute("INSERT INTO settings (id, created_at, updated_at, deleted_at, key, value) "

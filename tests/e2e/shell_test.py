@@ -1,26 +1,17 @@
 """The app shell on a real desktop, driven by the keyboard and through the accessibility tree:
 screens by Ctrl+digit, the shortcuts list, quick capture by "c", the narrow layout, and the
 Organise group remembered across a restart."""
-import os
-import shutil
 import sys
 import unittest
 
-from accessible_session import CAPTURE, MAIN, OnTodayTest, onboarded_template
+from accessible_session import CAPTURE, MAIN, ModuleTemplate, OnTodayTest
 from desktop_session import stop_process, wait_for
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
 
-_template = {}
-
-
-def setUpModule():
-    _template["path"] = onboarded_template(BINARY)
-    ShellTest.binary, ShellTest.template = BINARY, _template["path"]
-
-
-def tearDownModule():
-    shutil.rmtree(os.path.dirname(_template["path"]), ignore_errors=True)
+TEMPLATE = ModuleTemplate(BINARY)
+setUpModule = TEMPLATE.make
+tearDownModule = TEMPLATE.remove
 
 
 def is_current(session, name):
@@ -30,6 +21,7 @@ def is_current(session, name):
 
 
 class ShellTest(OnTodayTest):
+    template = TEMPLATE
 
     def wait_current(self, name):
         wait_for(lambda: is_current(self.session, name), what=f"'{name}' current")

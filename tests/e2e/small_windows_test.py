@@ -9,22 +9,16 @@ import sys
 import time
 import unittest
 
-from accessible_session import CAPTURE, MINI, AccessibleSession, onboarded_template
+from accessible_session import CAPTURE, MINI, AccessibleSession, ModuleTemplate
 from desktop_session import wait_for
 from running_block import main_window, seed_running_block
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
 CAPTURE_HOTKEY = "ctrl+shift+space"
 
-_template = {}
-
-
-def setUpModule():
-    _template["path"] = onboarded_template(BINARY)
-
-
-def tearDownModule():
-    shutil.rmtree(os.path.dirname(_template["path"]), ignore_errors=True)
+TEMPLATE = ModuleTemplate(BINARY)
+setUpModule = TEMPLATE.make
+tearDownModule = TEMPLATE.remove
 
 
 class SmallWindowsTest(unittest.TestCase):
@@ -37,7 +31,7 @@ class SmallWindowsTest(unittest.TestCase):
         self.session.__exit__(None, None, None)
 
     def start(self):
-        self.app = self.session.launch_onboarded(_template["path"])
+        self.app = self.session.launch_onboarded(TEMPLATE.path)
         self.session.wait_for_name("Today", timeout=30)
 
     def active_window(self):
@@ -126,7 +120,7 @@ class MiniTimerTest(SmallWindowsTest):
     def setUp(self):
         super().setUp()
         os.makedirs(os.path.dirname(self.session.database), exist_ok=True)
-        shutil.copyfile(_template["path"], self.session.database)
+        shutil.copyfile(TEMPLATE.path, self.session.database)
         # The bell rings a few seconds after start-up.
         seed_running_block(self.session.database, 25, 6000)
         self.app = self.session.launch()

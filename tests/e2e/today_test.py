@@ -3,13 +3,11 @@ a length, Start, and the block runs (its row active, the title and the tray badg
 down); Space on another screen then pauses it. Typed lengths preview their draft or are marked
 as not understood."""
 import json
-import os
 import re
-import shutil
 import sys
 import unittest
 
-from accessible_session import AccessibleSession, onboarded_template
+from accessible_session import AccessibleSession, ModuleTemplate
 from desktop_session import wait_for
 from running_block import main_window, window_title
 
@@ -20,21 +18,15 @@ from desktop_sync_test import tray_icon_pixels  # noqa: E402
 PROMPT = "How long is this session?"
 RUNNING_TITLE = re.compile(r"^(\d+)m · .+ · Gladwhirl$")
 
-_template = {}
-
-
-def setUpModule():
-    _template["path"] = onboarded_template(BINARY)
-
-
-def tearDownModule():
-    shutil.rmtree(os.path.dirname(_template["path"]), ignore_errors=True)
+TEMPLATE = ModuleTemplate(BINARY)
+setUpModule = TEMPLATE.make
+tearDownModule = TEMPLATE.remove
 
 
 class TodayTest(unittest.TestCase):
     def setUp(self):
         self.session = AccessibleSession(BINARY, tray=True).__enter__()
-        self.app = self.session.launch_onboarded(_template["path"])
+        self.app = self.session.launch_onboarded(TEMPLATE.path)
         self.session.wait_for_name("Today", timeout=30)
 
     def tearDown(self):
