@@ -9,7 +9,6 @@
 #include "storage/database.h"
 
 #include <QLoggingCategory>
-#include <QQmlComponent>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -33,7 +32,6 @@ constexpr int kCaptureWarmUpMs = 1500;
 const char* const kMainWindowFile = "qrc:/Gladwhirl/windows/MainWindow.qml";
 const char* const kMiniWindowFile = "qrc:/Gladwhirl/windows/MiniWindow.qml";
 const char* const kCaptureWindowFile = "qrc:/Gladwhirl/windows/CaptureWindow.qml";
-const char* const kShellFile = "qrc:/Gladwhirl/shell/AppShell.qml";
 
 long long monotonicMs() {
     timespec now{};
@@ -135,13 +133,6 @@ void Host::buildWindows() {
                      &AppWindows::showMainWindow);
 }
 
-// The shell's types load on the engine's loader thread while the database opens, so the main
-// window finds them ready when start-up is.
-void Host::warmShell() {
-    shellWarmUp_ = std::make_unique<QQmlComponent>(
-        engine_.get(), QUrl(QString::fromLatin1(kShellFile)), QQmlComponent::Asynchronous);
-}
-
 void Host::buildTray() {
     tray_ = std::make_unique<Tray>();
     QObject::connect(tray_.get(), &Tray::showMainRequested, windows_.get(),
@@ -176,7 +167,6 @@ int Host::run() {
     windows_->showMainWindow();
     logReadyFrame(windows_->main(), startup_.get());
     afterFirstFrame(windows_->main(), [this] {
-        warmShell();
         buildTray();
         startRuntime();
         startup_->begin();

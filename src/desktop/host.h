@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQuickWindow>
 
 #include <functional>
@@ -65,7 +64,6 @@ private:
     // Exits when the window cannot be built: without it the application cannot run.
     static QQuickWindow* loadWindow(QQmlApplicationEngine& engine, const char* file);
     QQuickWindow* loadSmallWindow(const char* file);
-    void warmShell();
     void buildTray();
     void startRuntime();
 
@@ -73,7 +71,6 @@ private:
     std::unique_ptr<SingleInstance> instance_;
     bool firstInstance_ = true;
     std::unique_ptr<QQmlApplicationEngine> engine_;
-    std::unique_ptr<QQmlComponent> shellWarmUp_;
     std::unique_ptr<QQmlApplicationEngine> smallEngine_;
     std::function<void(QQmlEngine&)> smallEngineSetUp_;
     std::unique_ptr<Startup> startup_;

@@ -3,8 +3,8 @@ import QtQuick.Window
 import Gladwhirl
 
 // The first frame needs the loading screen alone. The shell and the error screen are named by
-// address, not by type, so their many types load while the database opens (the host warms
-// the shell after the first frame) rather than holding that first frame back.
+// address, not by type, so their many types load when they are shown rather than holding that
+// first frame back.
 Window {
     id: window
     color: Theme.bg
