@@ -57,9 +57,20 @@ public:
     virtual Unsubscribe onAlarm(std::function<void(const std::string& id)> callback) = 0;
     virtual Unsubscribe onWake(std::function<void(std::int64_t gapMs)> callback) = 0;
 
+    // Why shortcuts are not registered, heard with listen(): {"refused": {accelerator: reason},
+    // "skipped": {name: reason}}. The desktop refuses an accelerator as "unsupported",
+    // "unknown-key", "taken" or "refused"; the application skips a shortcut by the name of the
+    // setting that holds it, as two equal accelerators cannot be told apart by their text. A new
+    // listener hears the current status at once, as the shortcuts are registered long before a
+    // screen asks.
+    static constexpr const char* kShortcutStatusEvent = "shortcut-status";
+
     // False when the accelerator could not be registered; never throws.
     virtual bool registerShortcut(const std::string& accelerator,
                                   std::function<void()> callback) = 0;
+    // Leaves the shortcut of the setting `name` unregistered on purpose and says why in the status.
+    virtual void skipShortcut(const std::string& name, const std::string& reason) = 0;
+    // Also forgets the status: the next registrations answer afresh.
     virtual void unregisterAllShortcuts() = 0;
 
     virtual void setTrayStatus(const TrayStatus& status) = 0;

@@ -187,6 +187,11 @@ void SyncLayer::syncHotkeys() {
             guarded("start or pause from the hotkey", [this] { store_.togglePause(); });
         });
     }
+    if (clash) {
+        platform_.skipShortcut(clash == HotkeyAction::Capture ? "hotkeyCapture"
+                                                              : "hotkeyStartPause",
+                               std::string(kHotkeyDuplicate));
+    }
 }
 
 void SyncLayer::reloadDay() {

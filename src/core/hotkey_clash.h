@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/hotkeys.h"
 
@@ -18,6 +19,9 @@ struct HotkeyPair {
 };
 
 enum class HotkeyAction { Capture, StartPause };
+
+// Why the hotkey that gives way is left unregistered.
+inline constexpr std::string_view kHotkeyDuplicate = "duplicate";
 
 // Of two hotkeys that name the same keys, the one left unregistered: the one that changed to match
 // the other, so the other keeps working. When both changed (at start, with nothing before),

@@ -47,57 +47,128 @@ std::string_view macSymbol(std::string_view part) {
     return part;
 }
 
-// An accelerator as modifier states and a lower-case key; `known` is false when a part before the
-// key is no modifier name.
+// An accelerator as modifier states and its key as written; `known` is false when a part before
+// the key is no modifier name.
 struct ParsedHotkey {
-    bool meta = false;
-    bool ctrl = false;
-    bool shift = false;
-    bool alt = false;
+    HotkeyKeys keys;
     std::string key;
     bool known = true;
-
-    bool sameKeys(const ParsedHotkey& other) const {
-        return meta == other.meta && ctrl == other.ctrl && shift == other.shift &&
-               alt == other.alt && key == other.key;
-    }
 };
 
+enum class Modifier { CommandOrControl, Meta, Ctrl, Shift, Alt };
+
+std::optional<Modifier> modifierNamed(std::string_view part) {
+    static constexpr std::array<std::pair<std::string_view, Modifier>, 11> names{{
+        {"commandorcontrol", Modifier::CommandOrControl},
+        {"cmdorctrl", Modifier::CommandOrControl},
+        {"command", Modifier::Meta},
+        {"cmd", Modifier::Meta},
+        {"super", Modifier::Meta},
+        {"meta", Modifier::Meta},
+        {"control", Modifier::Ctrl},
+        {"ctrl", Modifier::Ctrl},
+        {"shift", Modifier::Shift},
+        {"alt", Modifier::Alt},
+        {"option", Modifier::Alt},
+    }};
+    const std::string lower = lowerAscii(part);
+    for (const auto& [name, modifier] : names) {
+        if (name == lower) {
+            return modifier;
+        }
+    }
+    return std::nullopt;
+}
+
+void hold(Modifier modifier, Os os, HotkeyKeys& keys) {
+    switch (modifier) {
+    case Modifier::CommandOrControl:
+        (os == Os::MacOs ? keys.meta : keys.ctrl) = true;
+        break;
+    case Modifier::Meta:
+        keys.meta = true;
+        break;
+    case Modifier::Ctrl:
+        keys.ctrl = true;
+        break;
+    case Modifier::Shift:
+        keys.shift = true;
+        break;
+    case Modifier::Alt:
+        keys.alt = true;
+        break;
+    }
+}
+
 ParsedHotkey parseHotkey(std::string_view accelerator, Os os) {
-    auto parts = splitAccelerator(lowerAscii(accelerator));
     ParsedHotkey parsed;
-    parsed.key = parts.back();
-    parts.pop_back();
-    bool commandOrControl = false;
-    for (const auto& part : parts) {
-        if (part == "commandorcontrol" || part == "cmdorctrl") {
-            commandOrControl = true;
-        } else if (part == "command" || part == "cmd") {
-            parsed.meta = true;
-        } else if (part == "control" || part == "ctrl") {
-            parsed.ctrl = true;
-        } else if (part == "shift") {
-            parsed.shift = true;
-        } else if (part == "alt" || part == "option") {
-            parsed.alt = true;
+    while (true) {
+        const std::size_t plus = accelerator.find('+');
+        // "Ctrl++" names the plus key itself.
+        if (plus == std::string_view::npos || accelerator == "+") {
+            parsed.key = std::string(accelerator);
+            return parsed;
+        }
+        if (const auto modifier = modifierNamed(accelerator.substr(0, plus))) {
+            hold(*modifier, os, parsed.keys);
         } else {
             parsed.known = false;
         }
+        accelerator.remove_prefix(plus + 1);
     }
-    parsed.meta = parsed.meta || (commandOrControl && os == Os::MacOs);
-    parsed.ctrl = parsed.ctrl || (commandOrControl && os != Os::MacOs);
-    return parsed;
 }
 
-// Key names the desktop grabs as one key.
-std::string canonicalKey(std::string key) {
-    if (key == "return") {
-        return "enter";
+// Key names whose keysym is spelled differently.
+std::string keysymNameOf(std::string_view key) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 31> names{{
+        {"space", "space"},
+        {"enter", "Return"},
+        {"return", "Return"},
+        {"esc", "Escape"},
+        {"escape", "Escape"},
+        {"tab", "Tab"},
+        {"backspace", "BackSpace"},
+        {"delete", "Delete"},
+        {"insert", "Insert"},
+        {"up", "Up"},
+        {"down", "Down"},
+        {"left", "Left"},
+        {"right", "Right"},
+        {"home", "Home"},
+        {"end", "End"},
+        {"pageup", "Prior"},
+        {"pagedown", "Next"},
+        {"plus", "plus"},
+        {"+", "plus"},
+        {"minus", "minus"},
+        {"-", "minus"},
+        {"=", "equal"},
+        {",", "comma"},
+        {".", "period"},
+        {"/", "slash"},
+        {";", "semicolon"},
+        {"'", "apostrophe"},
+        {"[", "bracketleft"},
+        {"]", "bracketright"},
+        {"\\", "backslash"},
+        {"`", "grave"},
+    }};
+    const std::string lower = lowerAscii(key);
+    for (const auto& [name, keysym] : names) {
+        if (name == lower) {
+            return std::string(keysym);
+        }
     }
-    if (key == "esc") {
-        return "escape";
+    // Letters grab the key whatever the case, and so do function keys typed in lower case;
+    // other keysym names pass through as written.
+    if (key.size() == 1) {
+        return lower;
     }
-    return key;
+    if (lower.size() > 1 && lower[0] == 'f' &&
+        lower.find_first_not_of("0123456789", 1) == std::string::npos) {
+        return "F" + lower.substr(1);
+    }
+    return std::string(key);
 }
 
 } // namespace
@@ -163,28 +234,33 @@ std::string formatHotkey(std::string_view accelerator, Os os) {
 }
 
 bool matchesHotkey(const KeyPress& press, std::string_view accelerator, Os os) {
-    const ParsedHotkey wanted = parseHotkey(accelerator, os);
+    const ParsedHotkey parsed = parseHotkey(accelerator, os);
+    const HotkeyKeys& wanted = parsed.keys;
     // An accelerator without a key ("", "Shift+") would otherwise match a press with no key text.
-    if (wanted.key.empty()) {
+    if (parsed.key.empty()) {
         return false;
     }
     if (press.meta != wanted.meta || press.ctrl != wanted.ctrl || press.shift != wanted.shift ||
         press.alt != wanted.alt) {
         return false;
     }
+    const std::string key = lowerAscii(parsed.key);
     const std::string pressed = press.code == "Space" ? "space" : lowerAscii(press.key);
-    return pressed == wanted.key || lowerAscii(press.code) == "key" + wanted.key;
+    return pressed == key || lowerAscii(press.code) == "key" + key;
+}
+
+std::optional<HotkeyKeys> hotkeyKeys(std::string_view accelerator, Os os) {
+    ParsedHotkey parsed = parseHotkey(accelerator, os);
+    if (parsed.key.empty() || !parsed.known) {
+        return std::nullopt;
+    }
+    parsed.keys.keysym = keysymNameOf(parsed.key);
+    return parsed.keys;
 }
 
 bool sameHotkey(std::string_view a, std::string_view b, Os os) {
-    ParsedHotkey first = parseHotkey(a, os);
-    ParsedHotkey second = parseHotkey(b, os);
-    if (first.key.empty() || second.key.empty() || !first.known || !second.known) {
-        return false;
-    }
-    first.key = canonicalKey(first.key);
-    second.key = canonicalKey(second.key);
-    return first.sameKeys(second);
+    const auto first = hotkeyKeys(a, os);
+    return first && first == hotkeyKeys(b, os);
 }
 
 } // namespace gw

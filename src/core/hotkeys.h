@@ -1,7 +1,9 @@
 #pragma once
 
-// Display and matching of accelerators such as "CommandOrControl+Shift+Space".
+// Display and matching of accelerators such as "CommandOrControl+Shift+Space", and the keys
+// they name: one reading for the in-window match, the global hotkeys and telling two apart.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,21 @@ std::string formatHotkey(std::string_view accelerator, Os os = hostOs());
 
 // Letter keys also match by physical position, whatever the keyboard layout.
 bool matchesHotkey(const KeyPress& press, std::string_view accelerator, Os os = hostOs());
+
+// The keys an accelerator names, as the desktop grabs them: the modifiers and the key's keysym
+// name ("Return" for "enter" and "return", "plus" for "+", letters in lower case).
+struct HotkeyKeys {
+    bool meta = false; // Command, Super
+    bool ctrl = false;
+    bool shift = false;
+    bool alt = false;
+    std::string keysym;
+
+    bool operator==(const HotkeyKeys&) const = default;
+};
+
+// Nothing for a text with no key or an unknown modifier. "Ctrl++" names the plus key.
+std::optional<HotkeyKeys> hotkeyKeys(std::string_view accelerator, Os os = hostOs());
 
 // Whether two accelerators name the same keys as the desktop reads them, whatever their
 // spelling: "ctrl+alt+g" and "Alt+Control+G" do. A text with no key or an unknown modifier names

@@ -29,11 +29,16 @@ const char* reasonName(HotkeyFailure failure) {
     return "refused";
 }
 
+nlohmann::json emptyShortcutStatus() {
+    return {{"refused", nlohmann::json::object()}, {"skipped", nlohmann::json::object()}};
+}
+
 } // namespace
 
 DesktopPlatform::DesktopPlatform(HostCommands& host, GlobalHotkeys& hotkeys,
                                  Notifications& notifications, PlatformWindows windows)
-    : host_(host), hotkeys_(hotkeys), notifications_(notifications), windows_(std::move(windows)) {}
+    : host_(host), hotkeys_(hotkeys), notifications_(notifications), windows_(std::move(windows)),
+      shortcutStatus_(emptyShortcutStatus()) {}
 
 std::string DesktopPlatform::os() const {
     return std::string(osName(hostOs()));
@@ -64,19 +69,24 @@ bool DesktopPlatform::registerShortcut(const std::string& accelerator,
                                        std::function<void()> callback) {
     const QString name = QString::fromStdString(accelerator);
     const bool registered = hotkeys_.registerShortcut(name, std::move(callback));
+    auto& refused = shortcutStatus_["refused"];
     if (registered) {
-        shortcutStatus_.erase(accelerator);
+        refused.erase(accelerator);
     } else {
-        shortcutStatus_[accelerator] =
-            reasonName(hotkeys_.failure(name).value_or(HotkeyFailure::Refused));
+        refused[accelerator] = reasonName(hotkeys_.failure(name).value_or(HotkeyFailure::Refused));
     }
     deliver(kShortcutStatusEvent, shortcutStatus_);
     return registered;
 }
 
+void DesktopPlatform::skipShortcut(const std::string& name, const std::string& reason) {
+    shortcutStatus_["skipped"][name] = reason;
+    deliver(kShortcutStatusEvent, shortcutStatus_);
+}
+
 void DesktopPlatform::unregisterAllShortcuts() {
     hotkeys_.unregisterAll();
-    shortcutStatus_ = nlohmann::json::object();
+    shortcutStatus_ = emptyShortcutStatus();
     deliver(kShortcutStatusEvent, shortcutStatus_);
 }
 

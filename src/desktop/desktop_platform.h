@@ -44,6 +44,7 @@ public:
     Unsubscribe onAlarm(std::function<void(const std::string& id)> callback) override;
     Unsubscribe onWake(std::function<void(std::int64_t gapMs)> callback) override;
     bool registerShortcut(const std::string& accelerator, std::function<void()> callback) override;
+    void skipShortcut(const std::string& name, const std::string& reason) override;
     void unregisterAllShortcuts() override;
     void setTrayStatus(const TrayStatus& status) override;
     Unsubscribe onTrayAction(std::function<void(const std::string& action)> callback) override;
@@ -66,11 +67,6 @@ public:
     void deliverTrayAction(const QString& action);
     void deliverCaptureBlur();
 
-    // "shortcut-status": every accelerator that could not be registered, with why ("unsupported",
-    // "unknown-key", "taken", "refused"); an empty object when all hold. A new listener hears the
-    // current status at once, since the hotkeys are registered long before a screen asks.
-    static constexpr const char* kShortcutStatusEvent = "shortcut-status";
-
 private:
     // Listeners by event name. The map is shared with every unsubscribe function, so one called
     // after the platform is gone does nothing.
@@ -92,7 +88,7 @@ private:
     // Whether the main window had the focus when the capture window was last shown.
     bool mainHadFocus_ = false;
     std::uint32_t focusBeforeCapture_ = 0;
-    nlohmann::json shortcutStatus_ = nlohmann::json::object();
+    nlohmann::json shortcutStatus_;
 };
 
 } // namespace gw

@@ -1,5 +1,8 @@
 #include "desktop/global_hotkeys.h"
 
+// Before Xlib, whose KeyPress macro would replace the type of that name.
+#include "core/hotkeys.h"
+
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMetaObject>
@@ -13,8 +16,6 @@
 #include <memory>
 #include <utility>
 
-#include "core/plain_text.h"
-
 namespace gw {
 
 Q_LOGGING_CATEGORY(lcHotkeys, "gladwhirl.hotkeys", QtInfoMsg)
@@ -25,60 +26,6 @@ constexpr std::uint16_t LOCK_MASK = XCB_MOD_MASK_LOCK;
 constexpr std::uint16_t MATCHED_MODIFIERS =
     X11Accelerator::SHIFT | X11Accelerator::CONTROL | X11Accelerator::ALT | X11Accelerator::SUPER;
 constexpr std::uint8_t BAD_ACCESS = 10;
-
-std::optional<std::uint16_t> modifierBit(const std::string& name) {
-    if (name == "commandorcontrol" || name == "cmdorctrl" || name == "control" || name == "ctrl")
-        return X11Accelerator::CONTROL;
-    if (name == "shift")
-        return X11Accelerator::SHIFT;
-    if (name == "alt" || name == "option")
-        return X11Accelerator::ALT;
-    if (name == "command" || name == "cmd" || name == "super" || name == "meta")
-        return X11Accelerator::SUPER;
-    return std::nullopt;
-}
-
-// Accelerator key names whose keysym is spelled differently.
-std::string keysymNameOf(std::string_view key) {
-    static const std::map<std::string, std::string> names = {
-        {"space", "space"},
-        {"enter", "Return"},
-        {"return", "Return"},
-        {"esc", "Escape"},
-        {"escape", "Escape"},
-        {"tab", "Tab"},
-        {"backspace", "BackSpace"},
-        {"delete", "Delete"},
-        {"insert", "Insert"},
-        {"up", "Up"},
-        {"down", "Down"},
-        {"left", "Left"},
-        {"right", "Right"},
-        {"home", "Home"},
-        {"end", "End"},
-        {"pageup", "Prior"},
-        {"pagedown", "Next"},
-        {"plus", "plus"},
-        {"+", "plus"},
-        {"minus", "minus"},
-        {"-", "minus"},
-        {"=", "equal"},
-        {",", "comma"},
-        {".", "period"},
-        {"/", "slash"},
-        {";", "semicolon"},
-        {"'", "apostrophe"},
-        {"[", "bracketleft"},
-        {"]", "bracketright"},
-        {"\\", "backslash"},
-        {"`", "grave"},
-    };
-    const std::string key_lower = lowerAscii(key);
-    if (const auto found = names.find(key_lower); found != names.end())
-        return found->second;
-    // Letters grab the key whatever the case; F1… and other keysym names pass through.
-    return key.size() == 1 ? key_lower : std::string(key);
-}
 
 xcb_connection_t* x11Connection() {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -125,24 +72,21 @@ std::uint16_t numLockMask(xcb_connection_t* connection) {
 } // namespace
 
 std::optional<X11Accelerator> parseX11Accelerator(std::string_view accelerator) {
+    // The same reading as the rule that tells two hotkeys apart, so both agree on the keys.
+    const auto keys = hotkeyKeys(accelerator, Os::Linux);
+    if (!keys)
+        return std::nullopt;
     X11Accelerator parsed;
-    std::size_t start = 0;
-    while (true) {
-        const std::string_view rest = accelerator.substr(start);
-        const std::size_t plus = rest.find('+');
-        // "Ctrl++" names the plus key itself.
-        if (plus == std::string_view::npos || rest == "+") {
-            if (rest.empty())
-                return std::nullopt;
-            parsed.keysymName = keysymNameOf(rest);
-            return parsed;
-        }
-        const auto bit = modifierBit(lowerAscii(rest.substr(0, plus)));
-        if (!bit)
-            return std::nullopt;
-        parsed.modifiers |= *bit;
-        start += plus + 1;
+    parsed.keysymName = keys->keysym;
+    const std::pair<bool, std::uint16_t> bits[] = {{keys->ctrl, X11Accelerator::CONTROL},
+                                                   {keys->shift, X11Accelerator::SHIFT},
+                                                   {keys->alt, X11Accelerator::ALT},
+                                                   {keys->meta, X11Accelerator::SUPER}};
+    for (const auto& [held, bit] : bits) {
+        if (held)
+            parsed.modifiers |= bit;
     }
+    return parsed;
 }
 
 GlobalHotkeys::GlobalHotkeys(QObject* parent) : QObject(parent) {

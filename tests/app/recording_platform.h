@@ -22,8 +22,10 @@ public:
     std::vector<std::pair<std::string, std::string>> savedFiles;
     bool miniVisible = false;
     bool saveAnswer = true;
-    // Accelerators that registerShortcut refuses.
+    // Accelerators that registerShortcut refuses, reported as "refused" in the shortcut status.
     std::vector<std::string> refusedShortcuts;
+    // The shortcut status as the desktop keeps it: since the last unregisterAllShortcuts.
+    nlohmann::json shortcutStatus = emptyShortcutStatus();
 
     std::string kind() const override { return "desktop"; }
     std::string os() const override { return "linux"; }
@@ -46,15 +48,24 @@ public:
         calls.push_back("registerShortcut:" + accelerator);
         for (const auto& refused : refusedShortcuts) {
             if (refused == accelerator) {
+                shortcutStatus["refused"][accelerator] = "refused";
+                tellShortcutStatus();
                 return false;
             }
         }
         shortcuts[accelerator] = std::move(callback);
         return true;
     }
+    void skipShortcut(const std::string& name, const std::string& reason) override {
+        calls.push_back("skipShortcut:" + name + ":" + reason);
+        shortcutStatus["skipped"][name] = reason;
+        tellShortcutStatus();
+    }
     void unregisterAllShortcuts() override {
         calls.push_back("unregisterAllShortcuts");
         shortcuts.clear();
+        shortcutStatus = emptyShortcutStatus();
+        tellShortcutStatus();
     }
     void setTrayStatus(const TrayStatus& status) override {
         calls.push_back("setTrayStatus");
@@ -86,6 +97,9 @@ public:
     }
     Unsubscribe listen(const std::string& event,
                        std::function<void(const nlohmann::json&)> callback) override {
+        if (event == kShortcutStatusEvent) {
+            callback(shortcutStatus);
+        }
         return subscribe(messageListeners_, std::make_pair(event, std::move(callback)));
     }
     bool saveTextFile(const std::string& defaultName, const std::string& contents) override {
@@ -118,6 +132,18 @@ public:
     }
 
 private:
+    static nlohmann::json emptyShortcutStatus() {
+        return {{"refused", nlohmann::json::object()}, {"skipped", nlohmann::json::object()}};
+    }
+    // Heard by the listeners only, as the desktop's own message: not one of the calls.
+    void tellShortcutStatus() {
+        for (const auto& [id, listener] : copyOf(messageListeners_)) {
+            if (listener.first == kShortcutStatusEvent) {
+                listener.second(shortcutStatus);
+            }
+        }
+    }
+
     template <class Listener> using Listeners = std::map<int, Listener>;
 
     template <class Listener> Unsubscribe subscribe(Listeners<Listener>& into, Listener listener) {

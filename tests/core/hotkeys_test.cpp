@@ -85,6 +85,10 @@ TEST(MatchesHotkey, ComparesModifiersExactlyAndKeysByTextOrPosition) {
         {"otherKey", press("o", "KeyO", false, true, false, false), "Ctrl+P", Os::Linux, false},
         {"emptyAccelerator", press("", "", false, false, false, false), "", Os::Linux, false},
         {"noKey", press("", "ShiftLeft", false, false, true, false), "Shift+", Os::Linux, false},
+        // Super is the meta key, as the desktop grabs it; a bare K is another key press.
+        {"superIsMeta", press("k", "KeyK", true, false, false, false), "Super+K", Os::Linux, true},
+        {"superNeedsMeta", press("k", "KeyK", false, false, false, false), "Super+K", Os::Linux,
+         false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(matchesHotkey(c.press, c.accelerator, c.os), c.matches) << c.name;
@@ -106,6 +110,11 @@ TEST(SameHotkey, ComparesTheKeysNotTheSpelling) {
         {"Option+F1", "alt+f1", Os::Linux, true},
         {"Ctrl+Return", "Ctrl+Enter", Os::Linux, true},
         {"Ctrl+Esc", "Ctrl+Escape", Os::Linux, true},
+        {"Ctrl++", "ctrl+plus", Os::Linux, true},
+        {"Ctrl+-", "Ctrl+Minus", Os::Linux, true},
+        {"Super+K", "Command+K", Os::Linux, true},
+        // Keysym names are read as written: only one of these is a key the desktop knows.
+        {"Ctrl+KP_Add", "Ctrl+kp_add", Os::Linux, false},
         {"Ctrl+Shift+P", "Ctrl+P", Os::Linux, false},
         {"Ctrl+Shift+P", "Ctrl+Shift+O", Os::Linux, false},
         // Nothing to register, so nothing to share.

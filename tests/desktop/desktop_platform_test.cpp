@@ -176,12 +176,15 @@ TEST_F(DesktopPlatformTest, MissingWindowsDoNothing) {
 }
 
 // Offscreen there is no X11, so every registration fails as a desktop that grabs no keys would
-// (Wayland): the settings hear which accelerator and why, even when they ask long after.
+// (Wayland): the settings hear which accelerator and why, and which shortcut the application
+// left out, even when they ask long after.
 TEST_F(DesktopPlatformTest, ShortcutsThatCouldNotBeRegisteredAreReportedWithTheirReason) {
     std::vector<nlohmann::json> early;
     platform.listen("shortcut-status", [&](const nlohmann::json& s) { early.push_back(s); });
     EXPECT_FALSE(platform.registerShortcut("CommandOrControl+Shift+P", [] {}));
-    const nlohmann::json failed = {{"CommandOrControl+Shift+P", "unsupported"}};
+    platform.skipShortcut("hotkeyCapture", "duplicate");
+    const nlohmann::json failed = {{"refused", {{"CommandOrControl+Shift+P", "unsupported"}}},
+                                   {"skipped", {{"hotkeyCapture", "duplicate"}}}};
     ASSERT_FALSE(early.empty());
     EXPECT_EQ(early.back(), failed);
 
@@ -190,7 +193,8 @@ TEST_F(DesktopPlatformTest, ShortcutsThatCouldNotBeRegisteredAreReportedWithThei
     EXPECT_EQ(late, failed);
 
     platform.unregisterAllShortcuts();
-    EXPECT_EQ(late, nlohmann::json::object());
+    EXPECT_EQ(late, (nlohmann::json{{"refused", nlohmann::json::object()},
+                                    {"skipped", nlohmann::json::object()}}));
 }
 
 } // namespace

@@ -20,6 +20,8 @@ TEST(GlobalHotkeys, ParsesAccelerators) {
         {"Ctrl+Plus", A{A::CONTROL, "plus"}},
         {"Shift+PageDown", A{A::SHIFT, "Next"}},
         {"F5", A{0, "F5"}},
+        {"meta+alt+f12", A{A::SUPER | A::ALT, "F12"}},
+        {"Ctrl+Esc", A{A::CONTROL, "Escape"}},
         {"Ctrl+Shift+", std::nullopt},
         {"Hyper+P", std::nullopt},
         {"", std::nullopt},

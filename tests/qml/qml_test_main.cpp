@@ -1,5 +1,6 @@
 // Qt Quick Test runner for the Gladwhirl module: the bridges registered as in the app, the
 // fonts loaded, the module found in the resources wherever the runner is started.
+#include "app/sync_layer.h"
 #include "scenes/scene_store.h"
 #include "startup_stand_in.h"
 #include "ui/app_fonts.h"
@@ -50,7 +51,16 @@ public:
     }
     Q_INVOKABLE void close() {
         follow_(nullptr);
+        sync_.reset();
         scene_.reset();
+    }
+    // Keeps the platform in step with the store as the app does, for tests that need what the
+    // sync layer registers and reports (the shortcuts); until the store closes.
+    Q_INVOKABLE void startSync() {
+        sync_ = std::make_unique<gw::SyncLayer>(
+            scene_->store(), scene_->platform, nullptr, [](const std::string&) {},
+            [this] { return scene_->clock; });
+        sync_->start();
     }
     Q_INVOKABLE QVariant setting(const QString& key) const {
         const auto value = gw::settingsValue(state().settings, key.toStdString());
@@ -83,6 +93,7 @@ private:
 
     std::function<void(gw::AppStore*)> follow_;
     std::unique_ptr<gw::SceneStore> scene_;
+    std::unique_ptr<gw::SyncLayer> sync_;
 };
 
 // `testKeys` in QML: key events the test library cannot send, such as a held key's repeats.

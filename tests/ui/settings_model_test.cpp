@@ -1,6 +1,7 @@
 // The settings screen's model over a real store: fields that snap back or save, the host's word
 // on the shortcuts reaching their rows, the flag rows in the order the user meets them, and
 // exports built off the GUI thread and handed to the platform.
+#include "app/sync_layer.h"
 #include "qt_printers.h"
 #include "store_fixture.h"
 #include "ui/actions/action_failures.h"
@@ -50,18 +51,28 @@ TEST_F(SettingsModelTest, LunchOffKeepsItsTimesAndTextsSaveTrimmed) {
     EXPECT_EQ(state().settings.hotkeyCapture, "");
 }
 
-// The row typed over the other keeps the reason while the screen is away and back, as the
-// registration keeps the other hotkey; the host's word on the shared keys does not replace it.
+// The sync layer decides which of two equal shortcuts gives way; the row typed over the other
+// keeps that reason while the screen is away and back, and the desktop's word on the shared keys
+// belongs to the other row only.
 TEST_F(SettingsModelTest, TheShortcutTypedOverTheOtherKeepsItsReasonAcrossVisits) {
+    SyncLayer sync(
+        *store, platform, nullptr, [](const std::string&) {}, [this] { return clock; });
+    sync.start();
     const QString duplicate = "The other shortcut already uses these keys. Try a different one.";
+    const QString refused =
+        "This computer can't use that shortcut. Try another key or leave it empty.";
+    platform.refusedShortcuts = {"CommandOrControl+Shift+P"};
     model->saveText("hotkeyCapture", "CommandOrControl+Shift+P");
     EXPECT_EQ(model->hotkeyRefusals().value("hotkeyCapture").toString(), duplicate);
-    EXPECT_EQ(model->hotkeyRefusals().value("hotkeyStartPause").toString(), "");
+    EXPECT_EQ(model->hotkeyRefusals().value("hotkeyStartPause").toString(), refused);
 
     model->setActive(false);
     model->setActive(true);
-    platform.broadcast("shortcut-status", {{"CommandOrControl+Shift+P", "taken"}});
     EXPECT_EQ(model->hotkeyRefusals().value("hotkeyCapture").toString(), duplicate);
+    EXPECT_EQ(model->hotkeyRefusals().value("hotkeyStartPause").toString(), refused);
+
+    model->saveText("hotkeyCapture", "Ctrl+Alt+K");
+    EXPECT_EQ(model->hotkeyRefusals().value("hotkeyCapture").toString(), "");
 }
 
 TEST_F(SettingsModelTest, TheHostsShortcutStatusReachesTheRowOfThatText) {
@@ -71,7 +82,7 @@ TEST_F(SettingsModelTest, TheHostsShortcutStatusReachesTheRowOfThatText) {
     EXPECT_EQ(model->hotkeyRefusals().value("hotkeyCapture").toString(), "");
 
     QSignalSpy changed(model.get(), &SettingsModel::settingsChanged);
-    platform.broadcast("shortcut-status", {{"Ctrl+Shift+K", "taken"}});
+    platform.broadcast("shortcut-status", {{"refused", {{"Ctrl+Shift+K", "taken"}}}});
     EXPECT_EQ(changed.size(), 1);
     EXPECT_EQ(model->hotkeyRefusals().value("hotkeyCapture").toString(), taken);
     EXPECT_EQ(model->hotkeyRefusals().value("hotkeyStartPause").toString(), "");
@@ -94,7 +105,7 @@ TEST_F(SettingsModelTest, TheHostsShortcutStatusReachesTheRowOfThatText) {
     EXPECT_EQ(platform.listenerCount(), listening - 1);
     model->setActive(true);
     EXPECT_EQ(platform.listenerCount(), listening);
-    platform.broadcast("shortcut-status", {{"Ctrl+Shift+P", "unsupported"}});
+    platform.broadcast("shortcut-status", {{"refused", {{"Ctrl+Shift+P", "unsupported"}}}});
     EXPECT_EQ(model->hotkeyRefusals().value("hotkeyStartPause").toString(),
               "This desktop doesn't let apps use global shortcuts.");
 }

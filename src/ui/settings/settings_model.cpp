@@ -3,7 +3,6 @@
 #include "app/app_store.h"
 #include "core/dates.h"
 #include "core/texts.h"
-#include "desktop/desktop_platform.h"
 #include "storage/data_export.h"
 #include "ui/settings/settings_rules.h"
 
@@ -17,8 +16,7 @@
 namespace gw {
 namespace {
 
-const std::pair<const char*, HotkeyAction> kHotkeyKeys[] = {
-    {"hotkeyCapture", HotkeyAction::Capture}, {"hotkeyStartPause", HotkeyAction::StartPause}};
+const char* const kHotkeyKeys[] = {"hotkeyCapture", "hotkeyStartPause"};
 
 // The flags as the user meets them; the flag table itself is kept sorted by name.
 const char* const kFlagOrder[] = {"awayDetection", "parkingReviewAtTransitions", "interestMeter",
@@ -34,6 +32,15 @@ QVariant toVariant(const nlohmann::json& value) {
     if (value.is_string())
         return QString::fromStdString(value.get<std::string>());
     return {};
+}
+
+// The reason `status[part][name]`, or empty.
+std::string reasonIn(const nlohmann::json& status, const char* part, const std::string& name) {
+    const auto within = status.find(part);
+    if (within == status.end() || !within->is_object())
+        return {};
+    const auto reason = within->find(name);
+    return reason != within->end() && reason->is_string() ? reason->get<std::string>() : "";
 }
 
 nlohmann::json toJson(const QVariant& value) {
@@ -121,7 +128,6 @@ void SettingsModel::showSettings(const AppState& state, const AppState* previous
                          QString::fromStdString(t(std::string("settings.flag.") + name))},
                         {QStringLiteral("on"), isFlagOn(name, state.settings.featureFlags)}});
     }
-    followHotkeyClash(state.settings);
     const QVariantMap refused = refusalsFor(state.settings);
     const bool taskbar = store() && gw::offersCloseToTaskbar(store()->services().platform->os());
     if (values == settings_ && flags == flags_ && refused == hotkeyRefusals_ &&
@@ -140,7 +146,7 @@ void SettingsModel::listenToShortcutStatus() {
     // The desktop answers each new listener at once with the current status, so this also reads
     // what was refused before the screen opened.
     stopShortcutStatus_ = store()->services().platform->listen(
-        DesktopPlatform::kShortcutStatusEvent, [this](const nlohmann::json& status) {
+        Platform::kShortcutStatusEvent, [this](const nlohmann::json& status) {
             shortcutStatus_ = status.is_object() ? status : nlohmann::json::object();
             if (!store())
                 return;
@@ -158,24 +164,14 @@ void SettingsModel::stopListeningToShortcutStatus() {
     stopShortcutStatus_ = nullptr;
 }
 
-void SettingsModel::followHotkeyClash(const Settings& settings) {
-    const HotkeyPair hotkeys{settings.hotkeyCapture, settings.hotkeyStartPause};
-    if (hotkeys == hotkeysSeen_)
-        return;
-    hotkeyClash_ = clashingHotkey(hotkeysSeen_, hotkeys);
-    hotkeysSeen_ = hotkeys;
-}
-
 QVariantMap SettingsModel::refusalsFor(const Settings& settings) const {
     QVariantMap refusals;
-    for (const auto& [key, action] : kHotkeyKeys) {
+    for (const char* key : kHotkeyKeys) {
         const std::string accelerator = settingsValue(settings, key)->get<std::string>();
-        const auto found = shortcutStatus_.find(accelerator);
-        std::string reason;
-        if (hotkeyClash_ == action)
-            reason = kHotkeyDuplicate;
-        else if (!accelerator.empty() && found != shortcutStatus_.end() && found->is_string())
-            reason = found->get<std::string>();
+        // A skipped shortcut was never offered to the desktop, whatever it says of equal keys.
+        std::string reason = reasonIn(shortcutStatus_, "skipped", key);
+        if (reason.empty() && !accelerator.empty())
+            reason = reasonIn(shortcutStatus_, "refused", accelerator);
         refusals.insert(QString::fromLatin1(key),
                         QString::fromStdString(hotkeyRefusalText(reason)));
     }

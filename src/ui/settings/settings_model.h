@@ -5,10 +5,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <optional>
-
 #include "app/platform.h"
-#include "core/hotkey_clash.h"
 #include "ui/actions/screen_model.h"
 
 namespace gw {
@@ -73,7 +70,6 @@ private:
     void showSettings(const AppState& state, const AppState* previous);
     void listenToShortcutStatus();
     void stopListeningToShortcutStatus();
-    void followHotkeyClash(const Settings& settings);
     QVariantMap refusalsFor(const Settings& settings) const;
     void saveValue(const std::string& key, const nlohmann::json& value);
     void finishExport(const QString& kind, const std::string& fileName, const std::string& text,
@@ -82,13 +78,9 @@ private:
     QVariantMap settings_;
     QVariantList flags_;
     QVariantMap hotkeyRefusals_;
-    // The host's latest word on the shortcuts: accelerator → why it was not registered.
+    // The platform's latest word on the shortcuts: which were not registered, and why.
     nlohmann::json shortcutStatus_ = nlohmann::json::object();
     Platform::Unsubscribe stopShortcutStatus_;
-    // The hotkeys as last seen and which of them gives way to the other, followed from the start
-    // of the program as the sync layer follows them when it registers, so both agree.
-    HotkeyPair hotkeysSeen_;
-    std::optional<HotkeyAction> hotkeyClash_;
     bool offersCloseToTaskbar_ = false;
     QString exporting_;
     QString exported_;

@@ -1,6 +1,7 @@
 #include "ui/settings/settings_rules.h"
 
 #include "core/dates.h"
+#include "core/hotkey_clash.h"
 #include "core/plain_text.h"
 #include "core/texts.h"
 

@@ -29,9 +29,6 @@ std::optional<std::string> changedText(std::string_view typed, std::string_view 
 // The taskbar keeps its button only where closing to it means something.
 bool offersCloseToTaskbar(std::string_view os);
 
-// Why a shortcut is left unregistered when the other global shortcut already names its keys.
-inline constexpr std::string_view kHotkeyDuplicate = "duplicate";
-
 // What a shortcut row says when its text is not registered, by the reason the host gives
 // ("unsupported", "unknown-key", "taken", "refused") or `kHotkeyDuplicate`; empty when there is
 // no reason.

@@ -64,8 +64,8 @@ std::vector<Scene> settingsScenes() {
             {QStringLiteral("settings-shortcut-taken") + QString::fromLatin1(suffix),
              QStringLiteral("/settings"), size, [seeded](SceneStore& scene) { *seeded = &scene; },
              [seeded](QQuickWindow& window) {
-                 (*seeded)->platform.broadcast("shortcut-status",
-                                               {{"CommandOrControl+Shift+Space", "taken"}});
+                 (*seeded)->platform.broadcast(
+                     "shortcut-status", {{"refused", {{"CommandOrControl+Shift+Space", "taken"}}}});
                  scrolled(0.85)(window);
              }});
     }

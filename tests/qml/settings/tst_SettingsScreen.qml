@@ -12,6 +12,8 @@ Item {
     height: 700
 
     Component { id: screenComponent; SettingsScreen { width: 900 } }
+    // The volume's preview plays on the slider's `released`.
+    SignalSpy { id: previews; signalName: "released" }
 
     TestCase {
         name: "SettingsScreen"
@@ -125,11 +127,36 @@ Item {
             compare(shown(), data.rows.map(() => data.was))
         }
 
+        // A keyboard user hears the new volume once per change, when the key comes up: not on
+        // every repeat of a held key, and not for a key that is no volume key.
+        function test_arrowKeysPlayThePreviewOncePerChange_data() {
+            return [
+                { tag: "one step", key: Qt.Key_Left, repeats: 0, volume: 0.45, previews: 1 },
+                { tag: "held", key: Qt.Key_Right, repeats: 3, volume: 0.7, previews: 1 },
+                { tag: "no volume key", key: Qt.Key_A, repeats: 2, volume: 0.5, previews: 0 }
+            ]
+        }
+        function test_arrowKeysPlayThePreviewOncePerChange(data) {
+            const slider = named("slider_soundVolume")
+            slider.forceActiveFocus(Qt.TabFocusReason)
+            previews.target = slider
+            previews.clear()
+            testKeys.send(slider, true, data.key, false)
+            for (let i = 0; i < data.repeats; ++i) {
+                testKeys.send(slider, false, data.key, true)
+                testKeys.send(slider, true, data.key, true)
+            }
+            compare(previews.count, 0, "nothing plays while the key is held")
+            testKeys.send(slider, false, data.key, false)
+            compare(previews.count, data.previews)
+            compare(testStore.setting("soundVolume"), data.volume)
+        }
+
         function test_theShortcutRowSaysWhyTheDesktopRefusedIt() {
             const capture = named("hotkeyRefusal_hotkeyCapture")
             const startPause = named("hotkeyRefusal_hotkeyStartPause")
             verify(!capture.visible)
-            testStore.publish("shortcut-status", { "CommandOrControl+Shift+Space": "taken" })
+            testStore.publish("shortcut-status", { refused: { "CommandOrControl+Shift+Space": "taken" } })
             verify(capture.visible)
             compare(capture.text, "Another app already uses this shortcut. Try a different one.")
             compare(named("hotkey_hotkeyCapture").Accessible.description, capture.text)
@@ -139,14 +166,15 @@ Item {
             retype(named("hotkey_hotkeyCapture"), "Ctrl+Alt+K")
             keyClick(Qt.Key_Tab)
             verify(!capture.visible)
-            testStore.publish("shortcut-status", { "Ctrl+Alt+K": "unknown-key" })
+            testStore.publish("shortcut-status", { refused: { "Ctrl+Alt+K": "unknown-key" } })
             compare(capture.text, "That key isn't one this keyboard knows. Check the spelling.")
             testStore.publish("shortcut-status", {})
             verify(!capture.visible)
         }
 
         // The same keys in both rows: the row typed over the other says so and the other keeps its
-        // hotkey; the text is still stored, as the desktop's own refusals are.
+        // hotkey; the text is still stored, as the desktop's own refusals are. The sync layer
+        // decides which one gives way, so it runs here as in the app.
         function test_theShortcutTypedOverTheOtherSaysSo_data() {
             return [
                 { tag: "capture spelled differently", edited: "hotkeyCapture",
@@ -156,6 +184,7 @@ Item {
             ]
         }
         function test_theShortcutTypedOverTheOtherSaysSo(data) {
+            testStore.startSync()
             const edited = named("hotkeyRefusal_" + data.edited)
             const other = named("hotkeyRefusal_" + data.other)
             retype(named("hotkey_" + data.edited), data.typed)

@@ -2,11 +2,14 @@ import QtQuick
 import QtQuick.Templates as T
 import Gladwhirl
 
-// A volume in steps of 0.05, saved on every move. `released` follows the end of a drag.
+// A volume in steps of 0.05, saved on every move. `released` follows the end of a drag, or of a
+// change by the arrow keys, which hold the slider pressed while they are down.
 T.Slider {
     id: slider
     property string key: ""
     property string label: ""
+    // A held key comes up and goes down again on every repeat; only its last release ends it.
+    property bool repeating: false
     signal released()
 
     objectName: "slider_" + key
@@ -18,7 +21,8 @@ T.Slider {
     value: Number(SettingsModel.settings[key])
     Accessible.name: label
     onMoved: SettingsModel.save(key, Math.round(value * 20) / 20)
-    onPressedChanged: if (!pressed) released()
+    onPressedChanged: if (!pressed && !repeating) released()
+    Keys.onReleased: event => repeating = event.isAutoRepeat
 
     background: Rectangle {
         x: 0
