@@ -115,19 +115,26 @@ Item {
         }
 
         // A held key repeats as release and press pairs; it clicks once, when let go, and shows
-        // pressed while held, as Space does.
-        function test_heldEnterClicksOnce_data() { return kinds() }
-        function test_heldEnterClicksOnce(data) {
+        // pressed while held. Space as well: Qt's own buttons would click on every repeat.
+        function test_heldKeyClicksOnce_data() {
+            const rows = []
+            for (const key of [{ name: "return", code: Qt.Key_Return }, { name: "space", code: Qt.Key_Space }]) {
+                for (const kind of kinds())
+                    rows.push(Object.assign({}, kind, { tag: key.name + " on " + kind.tag, key: key.code }))
+            }
+            return rows
+        }
+        function test_heldKeyClicksOnce(data) {
             const control = focused(data)
-            testKeys.send(control, true, Qt.Key_Return, false)
+            testKeys.send(control, true, data.key, false)
             verify(control.down)
             for (let i = 0; i < 3; ++i) {
-                testKeys.send(control, false, Qt.Key_Return, true)
-                testKeys.send(control, true, Qt.Key_Return, true)
+                testKeys.send(control, false, data.key, true)
+                testKeys.send(control, true, data.key, true)
             }
             compare(clicks.count, 0)
             verify(control.down)
-            testKeys.send(control, false, Qt.Key_Return, false)
+            testKeys.send(control, false, data.key, false)
             compare(clicks.count, 1)
             verify(!control.down)
             compare(form.keys, 0)

@@ -45,6 +45,11 @@ bool EnterKey::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Space && key->isAutoRepeat() && item_->isEnabled()) {
+        // Qt's buttons click on every repeat of a held Space.
+        event->accept();
+        return true;
+    }
     if (!isEnter(*key) || !item_->isEnabled())
         return false;
     const bool press = event->type() == QEvent::KeyPress;

@@ -9,8 +9,8 @@ namespace gw {
 
 // Return and Enter press a focused button as Space does: Qt Quick's buttons answer Space only,
 // and every screen must work by keyboard alone. The keys are handed on as Space, so the pressed
-// look, toggling and `clicked` stay exactly Space's. Held keys click once, on release; a key the
-// button does not take travels on to whatever surrounds it.
+// look, toggling and `clicked` stay exactly Space's. Held keys, Space too, click once, on
+// release; a key the button does not take travels on to whatever surrounds it.
 class EnterKey : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -4,7 +4,7 @@ import Gladwhirl
 import "../finders.js" as Find
 
 // The project list without a store: the empty state, the new-project field opened by N outside
-// text fields, kept open for blanks and closed by Escape, and the project card.
+// text fields, kept open for blanks and closed by Escape, and the project card and its keys.
 Item {
     id: host
     width: 900
@@ -12,6 +12,7 @@ Item {
 
     Component { id: screenComponent; ProjectsScreen { width: 900; height: 700 } }
     Component { id: cardComponent; ProjectCard { width: 300 } }
+    SignalSpy { id: opened; signalName: "clicked" }
 
     TestCase {
         name: "ProjectsScreen"
@@ -59,6 +60,35 @@ Item {
             compare(card.Accessible.name, "Thesis")
             compare(Find.byText(card, "Archived. History is kept.").visible, data.archived)
             verify(Find.byText(card, "Outline"))
+        }
+
+        // The card opens by the keys that press the app's buttons; a held key, which repeats as
+        // release and press pairs, opens it once, when let go.
+        function test_keysOpenTheCardOnce_data() {
+            return [
+                { tag: "space", key: Qt.Key_Space },
+                { tag: "return", key: Qt.Key_Return },
+                { tag: "enter", key: Qt.Key_Enter }
+            ]
+        }
+        function test_keysOpenTheCardOnce(data) {
+            Router.navigate("/projects")
+            const card = createTemporaryObject(cardComponent, host, {
+                project: { id: "p1", name: "Thesis", colour: "#2A9D8F", icon: "📚",
+                           nextStep: "Outline", archived: false } })
+            card.forceActiveFocus(Qt.TabFocusReason)
+            opened.target = card
+            opened.clear()
+            testKeys.send(card, true, data.key, false)
+            for (let i = 0; i < 3; ++i) {
+                testKeys.send(card, false, data.key, true)
+                testKeys.send(card, true, data.key, true)
+            }
+            compare(opened.count, 0, "nothing opens while the key is held")
+            testKeys.send(card, false, data.key, false)
+            compare(opened.count, 1)
+            compare(Router.path, "/projects/p1")
+            Router.navigate("/")
         }
     }
 }

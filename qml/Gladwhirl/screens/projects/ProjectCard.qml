@@ -2,26 +2,24 @@ import QtQuick
 import QtQuick.Templates as T
 import Gladwhirl
 
-// A project in the list: its colour strip, icon, name and breadcrumb; a link to its page.
+// A project in the list: its colour strip, icon, name and breadcrumb; a link to its page, opened
+// as the app's buttons are pressed: a click, Space, Return or Enter, a held key once.
 // `project` holds a project card's fields (projectCards in C++).
-Card {
+T.AbstractButton {
     id: card
     property var project: ({})
 
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
     padding: 0
     hoverEnabled: true
     opacity: project.archived ? 0.7 : 1
     Accessible.role: Accessible.Link
     Accessible.name: project.name || ""
-    Accessible.onPressAction: card.open()
-    activeFocusOnTab: true
-    Keys.onReturnPressed: card.open()
-    Keys.onEnterPressed: card.open()
+    EnterKey.clicks: true
+    onClicked: Router.navigate("/projects/" + project.id)
 
-    function open() {
-        Router.navigate("/projects/" + project.id)
-    }
-
+    background: Card { padding: 0 }
     contentItem: Item {
         implicitHeight: body.y + body.implicitHeight + Theme.rem
 
@@ -87,7 +85,6 @@ Card {
                 color: Theme.textMuted
             }
         }
-        TapHandler { onTapped: card.open() }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
     FocusRing { target: card }
