@@ -2,9 +2,9 @@
 
 #include "core/mascot_art.h"
 #include "core/texts.h"
+#include "desktop/svg_image.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace gw {
 namespace {
@@ -53,11 +53,10 @@ QImage Tray::baseImage() {
     static const QImage image = [] {
         QImage result(kBaseImageSize, kBaseImageSize, QImage::Format_ARGB32_Premultiplied);
         result.fill(Qt::transparent);
-        QSvgRenderer renderer(QByteArray::fromStdString(mascot::idleSvg("#FF6B61", "")));
-        QPainter painter(&result);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const double width = kBaseImageSize * mascot::kWidth / mascot::kHeight;
-        renderer.render(&painter, QRectF((kBaseImageSize - width) / 2, 0, width, kBaseImageSize));
+        const int width = qRound(kBaseImageSize * mascot::kWidth / mascot::kHeight);
+        const QImage mascot = svgImage(QByteArray::fromStdString(mascot::idleSvg("#FF6B61", "")),
+                                       QSize(width, kBaseImageSize));
+        QPainter(&result).drawImage((kBaseImageSize - width) / 2, 0, mascot);
         return result;
     }();
     return image;

@@ -1,10 +1,11 @@
 #include "ui/icons/icon_image_provider.h"
 
+#include "desktop/svg_image.h"
+
 #include <QColor>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace gw {
 
@@ -45,10 +46,9 @@ QImage IconImageProvider::requestImage(const QString& id, QSize* size, const QSi
     }
     QByteArray svg = file.readAll();
     svg.replace("currentColor", colour.name(QColor::HexRgb).toLatin1());
-    QSvgRenderer renderer(svg);
     QPainter painter(&image);
     painter.setOpacity(colour.alphaF());
-    renderer.render(&painter);
+    painter.drawImage(0, 0, svgImage(svg, image.size()));
     return image;
 }
 
