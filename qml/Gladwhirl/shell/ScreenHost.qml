@@ -31,6 +31,9 @@ Item {
         "habit": "habits/HabitEditorScreen.qml"
     })
 
+    // Each screen's component once made is kept: Qt's type cache drops types nothing holds once
+    // it grows, and building them again on the next visit leaves a little behind each time.
+    property var components: ({})
     readonly property string screenKey: Router.screen + JSON.stringify(Router.params)
     readonly property Item screen: loader.item
     signal failed(string errorText)
@@ -44,12 +47,13 @@ Item {
             loader.sourceComponent = null
             return
         }
-        const component = Qt.createComponent(Qt.resolvedUrl("../screens/" + file))
+        const component = components[file] || Qt.createComponent(Qt.resolvedUrl("../screens/" + file))
         if (component.status === Component.Error) {
             console.warn("[gladwhirl] screen", Router.screen, "failed to load:", component.errorString())
             host.failed(component.errorString())
             return
         }
+        components[file] = component
         loader.sourceComponent = component
     }
 
