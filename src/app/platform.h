@@ -57,10 +57,8 @@ public:
     virtual Unsubscribe onAlarm(std::function<void(const std::string& id)> callback) = 0;
     virtual Unsubscribe onWake(std::function<void(std::int64_t gapMs)> callback) = 0;
 
-    // Why shortcuts are not registered, heard with listen(): {"refused": {accelerator: reason},
-    // "skipped": {name: reason}}. The desktop refuses an accelerator as "unsupported",
-    // "unknown-key", "taken" or "refused"; the application skips a shortcut by the name of the
-    // setting that holds it, as two equal accelerators cannot be told apart by their text. A new
+    // Why shortcuts are not registered, heard with listen(): a `ShortcutStatus` message. The
+    // desktop refuses an accelerator as "unsupported", "unknown-key", "taken" or "refused". A new
     // listener hears the current status at once, as the shortcuts are registered long before a
     // screen asks.
     static constexpr const char* kShortcutStatusEvent = "shortcut-status";

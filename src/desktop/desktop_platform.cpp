@@ -29,16 +29,11 @@ const char* reasonName(HotkeyFailure failure) {
     return "refused";
 }
 
-nlohmann::json emptyShortcutStatus() {
-    return {{"refused", nlohmann::json::object()}, {"skipped", nlohmann::json::object()}};
-}
-
 } // namespace
 
 DesktopPlatform::DesktopPlatform(HostCommands& host, GlobalHotkeys& hotkeys,
                                  Notifications& notifications, PlatformWindows windows)
-    : host_(host), hotkeys_(hotkeys), notifications_(notifications), windows_(std::move(windows)),
-      shortcutStatus_(emptyShortcutStatus()) {}
+    : host_(host), hotkeys_(hotkeys), notifications_(notifications), windows_(std::move(windows)) {}
 
 std::string DesktopPlatform::os() const {
     return std::string(osName(hostOs()));
@@ -69,25 +64,25 @@ bool DesktopPlatform::registerShortcut(const std::string& accelerator,
                                        std::function<void()> callback) {
     const QString name = QString::fromStdString(accelerator);
     const bool registered = hotkeys_.registerShortcut(name, std::move(callback));
-    auto& refused = shortcutStatus_["refused"];
     if (registered) {
-        refused.erase(accelerator);
+        shortcutStatus_.registered(accelerator);
     } else {
-        refused[accelerator] = reasonName(hotkeys_.failure(name).value_or(HotkeyFailure::Refused));
+        shortcutStatus_.refused(
+            accelerator, reasonName(hotkeys_.failure(name).value_or(HotkeyFailure::Refused)));
     }
-    deliver(kShortcutStatusEvent, shortcutStatus_);
+    deliver(kShortcutStatusEvent, shortcutStatus_.message());
     return registered;
 }
 
 void DesktopPlatform::skipShortcut(const std::string& name, const std::string& reason) {
-    shortcutStatus_["skipped"][name] = reason;
-    deliver(kShortcutStatusEvent, shortcutStatus_);
+    shortcutStatus_.skipped(name, reason);
+    deliver(kShortcutStatusEvent, shortcutStatus_.message());
 }
 
 void DesktopPlatform::unregisterAllShortcuts() {
     hotkeys_.unregisterAll();
-    shortcutStatus_ = emptyShortcutStatus();
-    deliver(kShortcutStatusEvent, shortcutStatus_);
+    shortcutStatus_.clear();
+    deliver(kShortcutStatusEvent, shortcutStatus_.message());
 }
 
 void DesktopPlatform::setTrayStatus(const TrayStatus& status) {
@@ -182,7 +177,7 @@ Platform::Unsubscribe DesktopPlatform::listen(const std::string& event, Listener
         return subscribe(event, std::move(callback));
     }
     auto unsubscribe = subscribe(event, callback);
-    callback(shortcutStatus_);
+    callback(shortcutStatus_.message());
     return unsubscribe;
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/platform.h"
+#include "app/shortcut_status.h"
 #include "desktop/global_hotkeys.h"
 #include "desktop/host_commands.h"
 #include "desktop/notifications.h"
@@ -88,7 +89,7 @@ private:
     // Whether the main window had the focus when the capture window was last shown.
     bool mainHadFocus_ = false;
     std::uint32_t focusBeforeCapture_ = 0;
-    nlohmann::json shortcutStatus_;
+    ShortcutStatus shortcutStatus_;
 };
 
 } // namespace gw

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/platform.h"
+#include "app/shortcut_status.h"
 
 namespace gw::test {
 
@@ -25,7 +26,7 @@ public:
     // Accelerators that registerShortcut refuses, reported as "refused" in the shortcut status.
     std::vector<std::string> refusedShortcuts;
     // The shortcut status as the desktop keeps it: since the last unregisterAllShortcuts.
-    nlohmann::json shortcutStatus = emptyShortcutStatus();
+    ShortcutStatus shortcutStatus;
 
     std::string kind() const override { return "desktop"; }
     std::string os() const override { return "linux"; }
@@ -48,7 +49,7 @@ public:
         calls.push_back("registerShortcut:" + accelerator);
         for (const auto& refused : refusedShortcuts) {
             if (refused == accelerator) {
-                shortcutStatus["refused"][accelerator] = "refused";
+                shortcutStatus.refused(accelerator, "refused");
                 tellShortcutStatus();
                 return false;
             }
@@ -58,13 +59,13 @@ public:
     }
     void skipShortcut(const std::string& name, const std::string& reason) override {
         calls.push_back("skipShortcut:" + name + ":" + reason);
-        shortcutStatus["skipped"][name] = reason;
+        shortcutStatus.skipped(name, reason);
         tellShortcutStatus();
     }
     void unregisterAllShortcuts() override {
         calls.push_back("unregisterAllShortcuts");
         shortcuts.clear();
-        shortcutStatus = emptyShortcutStatus();
+        shortcutStatus.clear();
         tellShortcutStatus();
     }
     void setTrayStatus(const TrayStatus& status) override {
@@ -98,7 +99,7 @@ public:
     Unsubscribe listen(const std::string& event,
                        std::function<void(const nlohmann::json&)> callback) override {
         if (event == kShortcutStatusEvent) {
-            callback(shortcutStatus);
+            callback(shortcutStatus.message());
         }
         return subscribe(messageListeners_, std::make_pair(event, std::move(callback)));
     }
@@ -132,14 +133,11 @@ public:
     }
 
 private:
-    static nlohmann::json emptyShortcutStatus() {
-        return {{"refused", nlohmann::json::object()}, {"skipped", nlohmann::json::object()}};
-    }
     // Heard by the listeners only, as the desktop's own message: not one of the calls.
     void tellShortcutStatus() {
         for (const auto& [id, listener] : copyOf(messageListeners_)) {
             if (listener.first == kShortcutStatusEvent) {
-                listener.second(shortcutStatus);
+                listener.second(shortcutStatus.message());
             }
         }
     }

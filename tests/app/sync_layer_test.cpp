@@ -290,17 +290,18 @@ TEST_F(SyncLayerTest, AHotkeyTypedOverTheOtherIsLeftOut) {
     platform.shortcuts.at("CommandOrControl+Shift+P")();
     EXPECT_TRUE(state().sessionPromptOpen);
     // The settings hear which one was left out; the text alone would not tell them.
-    EXPECT_EQ(platform.shortcutStatus["skipped"], (nlohmann::json{{"hotkeyCapture", "duplicate"}}));
+    EXPECT_EQ(platform.shortcutStatus.message().at("skipped"),
+              (nlohmann::json{{"hotkeyCapture", "duplicate"}}));
 
     settings({{"hotkeyCapture", "Ctrl+Alt+K"}, {"hotkeyStartPause", "Ctrl+Alt+G"}});
-    EXPECT_EQ(platform.shortcutStatus["skipped"], nlohmann::json::object());
+    EXPECT_EQ(platform.shortcutStatus.message().at("skipped"), nlohmann::json::object());
     from = platform.calls.size();
     settings({{"hotkeyStartPause", "Ctrl+Alt+K"}});
     EXPECT_EQ(hotkeyCallsFrom(from),
               (std::vector<std::string>{"unregisterAllShortcuts", "registerShortcut:Ctrl+Alt+K"}));
     platform.shortcuts.at("Ctrl+Alt+K")();
     EXPECT_EQ(count("showCapture"), 1u);
-    EXPECT_EQ(platform.shortcutStatus["skipped"],
+    EXPECT_EQ(platform.shortcutStatus.message().at("skipped"),
               (nlohmann::json{{"hotkeyStartPause", "duplicate"}}));
 }
 

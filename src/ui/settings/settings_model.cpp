@@ -1,6 +1,7 @@
 #include "ui/settings/settings_model.h"
 
 #include "app/app_store.h"
+#include "app/shortcut_status.h"
 #include "core/dates.h"
 #include "core/texts.h"
 #include "storage/data_export.h"
@@ -32,15 +33,6 @@ QVariant toVariant(const nlohmann::json& value) {
     if (value.is_string())
         return QString::fromStdString(value.get<std::string>());
     return {};
-}
-
-// The reason `status[part][name]`, or empty.
-std::string reasonIn(const nlohmann::json& status, const char* part, const std::string& name) {
-    const auto within = status.find(part);
-    if (within == status.end() || !within->is_object())
-        return {};
-    const auto reason = within->find(name);
-    return reason != within->end() && reason->is_string() ? reason->get<std::string>() : "";
 }
 
 nlohmann::json toJson(const QVariant& value) {
@@ -168,10 +160,7 @@ QVariantMap SettingsModel::refusalsFor(const Settings& settings) const {
     QVariantMap refusals;
     for (const char* key : kHotkeyKeys) {
         const std::string accelerator = settingsValue(settings, key)->get<std::string>();
-        // A skipped shortcut was never offered to the desktop, whatever it says of equal keys.
-        std::string reason = reasonIn(shortcutStatus_, "skipped", key);
-        if (reason.empty() && !accelerator.empty())
-            reason = reasonIn(shortcutStatus_, "refused", accelerator);
+        const std::string reason = shortcutStatusReason(shortcutStatus_, key, accelerator);
         refusals.insert(QString::fromLatin1(key),
                         QString::fromStdString(hotkeyRefusalText(reason)));
     }
