@@ -12,4 +12,5 @@ for program in "$build"/bench/*_bench; do
 done
 [ "$found" = 1 ] || echo "no Google Benchmark programs in $build/bench (libbenchmark-dev missing?)"
 echo "== start-up"
-python3 "$(dirname "$0")/startup.py" "$build/gladwhirl" "$build/bench/minimal_window"
+python3 "$(dirname "$0")/startup.py" "$build/gladwhirl" "$build/bench/minimal_window" \
+    --floor "$build/bench/floor_window"

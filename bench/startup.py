@@ -7,9 +7,12 @@ the process tree, read a few seconds after launch. Medians are printed with the 
 
 Gladwhirl starts on a database whose welcome tour is finished, so its ready frame is Today: a
 fresh migrated one, or a copy of `--database` (e.g. the five-year file of five_year_seed).
+`--floor` adds floor_window to the same runs: the parts Gladwhirl is built from (Widgets for the
+tray, Controls, SQLite, its fonts) without any of its own code, so the ratios can be read against
+what those parts alone cost.
 
 usage: startup.py <gladwhirl> <minimal_window> [--runs N] [--renderer software|opengl|both]
-                  [--database FILE]
+                  [--database FILE] [--floor FLOOR_WINDOW]
 """
 import argparse
 import os
@@ -166,6 +169,7 @@ def main():
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--renderer", choices=["software", "opengl", "both"], default="both")
     parser.add_argument("--database", help="start Gladwhirl on a copy of this file")
+    parser.add_argument("--floor", help="also measure this floor_window")
     args = parser.parse_args()
     if args.runs < 1:
         parser.error("--runs must be at least 1")
@@ -181,16 +185,24 @@ def main():
         renderers = ["software", "opengl"] if args.renderer == "both" else [args.renderer]
         database = onboarded_database(args.gladwhirl, base, args.database, seeds)
         print(f"median of {args.runs} runs, Xvfb {display}")
-        print(f"{'renderer':<10}{'program':<16}{'first frame':>14}{'ready':>10}{'resident':>12}")
+        print(f"{'renderer':<10}{'program':<16}{'first frame':>14}{'ready':>10}{'resident':>12}"
+              "  ratios to the empty window")
         for renderer in renderers:
             env = dict(base, **RENDERERS[renderer])
-            (app_ms, ready_ms, app_mib), (min_ms, _, min_mib) = measure(
-                [args.gladwhirl, args.minimal_window], env, args.runs, [database, None])
-            print(f"{renderer:<10}{'gladwhirl':<16}{app_ms:>11.0f} ms{ready_ms:>7.0f} ms"
-                  f"{app_mib:>8.1f} MiB")
-            print(f"{'':<10}{'minimal window':<16}{min_ms:>11.0f} ms{'':>10}{min_mib:>8.1f} MiB")
-            print(f"{'':<10}{'ratio':<16}{app_ms / min_ms:>13.2f}x{'':>10}"
-                  f"{app_mib / min_mib:>11.2f}x")
+            programs = [("gladwhirl", args.gladwhirl, database)]
+            if args.floor:
+                programs.append(("floor", args.floor, None))
+            programs.append(("minimal window", args.minimal_window, None))
+            results = measure([binary for _, binary, _ in programs], env, args.runs,
+                              [database for _, _, database in programs])
+            min_ms, _, min_mib = results[-1]
+            for index, ((name, _, _), (ms, ready_ms, mib)) in enumerate(zip(programs, results)):
+                label = renderer if index == 0 else ""
+                ready = f"{ready_ms:>7.0f} ms" if ready_ms == ready_ms else f"{'':>10}"
+                last = index == len(programs) - 1
+                ratios = "" if last else f"{ms / min_ms:>6.2f}x {mib / min_mib:>5.2f}x"
+                row = f"{label:<10}{name:<16}{ms:>11.0f} ms{ready}{mib:>8.1f} MiB  {ratios}"
+                print(row.rstrip())
     except RuntimeError as error:
         print(f"startup.py: {error}", file=sys.stderr)
         return 1
