@@ -152,6 +152,21 @@ Item {
             compare(testStore.setting("soundVolume"), data.volume)
         }
 
+        // A key held while focus moves away never comes up on the slider; the next drag still
+        // plays the preview when it ends.
+        function test_aDragAfterFocusLeftMidHoldPlaysThePreview() {
+            const slider = named("slider_soundVolume")
+            slider.forceActiveFocus(Qt.TabFocusReason)
+            previews.target = slider
+            testKeys.send(slider, true, Qt.Key_Right, false)
+            testKeys.send(slider, false, Qt.Key_Right, true)
+            testKeys.send(slider, true, Qt.Key_Right, true)
+            host.forceActiveFocus()
+            previews.clear()
+            mouseDrag(slider, 2, slider.height / 2, slider.width / 2, 0)
+            compare(previews.count, 1)
+        }
+
         function test_theShortcutRowSaysWhyTheDesktopRefusedIt() {
             const capture = named("hotkeyRefusal_hotkeyCapture")
             const startPause = named("hotkeyRefusal_hotkeyStartPause")

@@ -23,6 +23,8 @@ T.Slider {
     onMoved: SettingsModel.save(key, Math.round(value * 20) / 20)
     onPressedChanged: if (!pressed && !repeating) released()
     Keys.onReleased: event => repeating = event.isAutoRepeat
+    // Focus that leaves mid-hold takes the last release with it; a later drag still ends once.
+    onActiveFocusChanged: if (!activeFocus) repeating = false
 
     background: Rectangle {
         x: 0
