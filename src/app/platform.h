@@ -57,10 +57,9 @@ public:
     virtual Unsubscribe onAlarm(std::function<void(const std::string& id)> callback) = 0;
     virtual Unsubscribe onWake(std::function<void(std::int64_t gapMs)> callback) = 0;
 
-    // Why shortcuts are not registered, heard with listen(): a `ShortcutStatus` message. The
-    // desktop refuses an accelerator as "unsupported", "unknown-key", "taken" or "refused". A new
-    // listener hears the current status at once, as the shortcuts are registered long before a
-    // screen asks.
+    // Why shortcuts are not registered, heard with listen(): a `ShortcutStatus` message, with the
+    // reasons named in core/hotkey_clash.h. A new listener hears the current status at once, as
+    // the shortcuts are registered long before a screen asks.
     static constexpr const char* kShortcutStatusEvent = "shortcut-status";
 
     // False when the accelerator could not be registered; never throws.

@@ -20,7 +20,13 @@ struct HotkeyPair {
 
 enum class HotkeyAction { Capture, StartPause };
 
-// Why the hotkey that gives way is left unregistered.
+// Why a hotkey is left unregistered, by the names the desktop reports and Settings explains:
+// the desktop cannot grab keys at all, does not know a key, finds the keys taken, or refuses
+// for a reason of its own; or the other hotkey names the same keys and this one gives way.
+inline constexpr std::string_view kHotkeyUnsupported = "unsupported";
+inline constexpr std::string_view kHotkeyUnknownKey = "unknown-key";
+inline constexpr std::string_view kHotkeyTaken = "taken";
+inline constexpr std::string_view kHotkeyRefused = "refused";
 inline constexpr std::string_view kHotkeyDuplicate = "duplicate";
 
 // Of two hotkeys that name the same keys, the one left unregistered: the one that changed to match

@@ -1,5 +1,6 @@
 #include "desktop/desktop_platform.h"
 
+#include "core/hotkey_clash.h"
 #include "core/hotkeys.h"
 
 #include <vector>
@@ -15,18 +16,18 @@ const std::string TRAY_EVENT = "tray-action";
 const std::string CAPTURE_OPEN_EVENT = "capture-open";
 const std::string CAPTURE_BLUR_EVENT = "capture-blur";
 
-const char* reasonName(HotkeyFailure failure) {
+std::string_view reasonName(HotkeyFailure failure) {
     switch (failure) {
     case HotkeyFailure::Unsupported:
-        return "unsupported";
+        return kHotkeyUnsupported;
     case HotkeyFailure::UnknownKey:
-        return "unknown-key";
+        return kHotkeyUnknownKey;
     case HotkeyFailure::Taken:
-        return "taken";
+        return kHotkeyTaken;
     case HotkeyFailure::Refused:
         break;
     }
-    return "refused";
+    return kHotkeyRefused;
 }
 
 } // namespace
@@ -67,8 +68,8 @@ bool DesktopPlatform::registerShortcut(const std::string& accelerator,
     if (registered) {
         shortcutStatus_.registered(accelerator);
     } else {
-        shortcutStatus_.refused(
-            accelerator, reasonName(hotkeys_.failure(name).value_or(HotkeyFailure::Refused)));
+        const HotkeyFailure failure = hotkeys_.failure(name).value_or(HotkeyFailure::Refused);
+        shortcutStatus_.refused(accelerator, std::string(reasonName(failure)));
     }
     deliver(kShortcutStatusEvent, shortcutStatus_.message());
     return registered;

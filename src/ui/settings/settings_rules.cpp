@@ -78,11 +78,11 @@ bool offersCloseToTaskbar(std::string_view os) {
 std::string hotkeyRefusalText(std::string_view reason) {
     if (reason.empty())
         return {};
-    if (reason == "unsupported")
+    if (reason == kHotkeyUnsupported)
         return t("settings.hotkeyUnsupported");
-    if (reason == "unknown-key")
+    if (reason == kHotkeyUnknownKey)
         return t("settings.hotkeyUnknownKey");
-    if (reason == "taken")
+    if (reason == kHotkeyTaken)
         return t("settings.hotkeyTaken");
     if (reason == kHotkeyDuplicate)
         return t("settings.hotkeyDuplicate");

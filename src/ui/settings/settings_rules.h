@@ -29,9 +29,8 @@ std::optional<std::string> changedText(std::string_view typed, std::string_view 
 // The taskbar keeps its button only where closing to it means something.
 bool offersCloseToTaskbar(std::string_view os);
 
-// What a shortcut row says when its text is not registered, by the reason the host gives
-// ("unsupported", "unknown-key", "taken", "refused") or `kHotkeyDuplicate`; empty when there is
-// no reason.
+// What a shortcut row says when its text is not registered, by one of the reasons in
+// core/hotkey_clash.h; empty when there is no reason.
 std::string hotkeyRefusalText(std::string_view reason);
 
 } // namespace gw
