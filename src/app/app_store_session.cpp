@@ -87,8 +87,11 @@ void AppStore::savePlan(const std::string& energy, const std::vector<std::string
         log().planSaved(!existed, plan.id, energy, count);
         log().sessionPlanned(plan.id, minutes, count);
 
-        if (minutes != s.settings.sessionMinutes) {
-            updateSettings(SettingsValues{{"sessionMinutes", nlohmann::json(minutes)}});
+        // A length outside the remembered range is planned all the same but not remembered:
+        // it would read back as the default anyway.
+        const SettingsValues remembered{{"sessionMinutes", nlohmann::json(minutes)}};
+        if (minutes != s.settings.sessionMinutes && !unfitSettingKey(remembered)) {
+            updateSettings(remembered);
         }
         plan.sessionStartedAt = at;
         plan.sessionMinutes = minutes;

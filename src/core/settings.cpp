@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <variant>
 
 #include "core/dates.h"
@@ -62,6 +63,28 @@ const std::array<Field, 37> FIELDS{{
     {"locale", &Settings::locale},
 }};
 
+constexpr std::array<std::pair<std::string_view, SettingRange>, 14> RANGES{{
+    {"blockMinutesLow", {5, 180}},
+    {"blockMinutesMedium", {5, 180}},
+    {"blockMinutesHigh", {5, 180}},
+    {"extendMinutes", {1, 60}},
+    {"blockCapMinutes", {10, 240}},
+    {"wrapUpMinutes", {0, 10}},
+    {"starterMinutes", {1, 15}},
+    {"quickTasksMinutes", {10, 60}},
+    {"sessionGapMinutes", {5, 240}},
+    {"lunchMinutes", {10, 120}},
+    {"sessionMinutes", {10, 720}},
+    {"focusProjectsPerDay", {1, 3}},
+    {"soundVolume", {0, 1}},
+    {"focusSoundVolume", {0.05, 1}},
+}};
+
+bool inRange(std::string_view key, double value) {
+    const auto range = settingRange(key);
+    return !range || (value >= range->min && value <= range->max);
+}
+
 // A whole number that fits the field; 30.0 is taken, 30.5 or 1e12 cannot be held and is not.
 bool readInt(const Json& value, int& out) {
     constexpr auto low = std::numeric_limits<int>::min();
@@ -114,10 +137,27 @@ FeatureFlags readFlags(const Json& value) {
 // Stores the value in the field when its type fits; reports whether it did.
 struct Assign {
     Settings& settings;
+    std::string_view key;
     const Json& value;
 
-    bool operator()(int Settings::*field) const { return readInt(value, settings.*field); }
-    bool operator()(double Settings::*field) const { return readDouble(value, settings.*field); }
+    // A number outside its range would reach the screens and the timer as it is (a -120 minute
+    // session, "Just -5 minutes"); it keeps the value the field already holds.
+    bool operator()(int Settings::*field) const {
+        int n = 0;
+        if (!readInt(value, n) || !inRange(key, n)) {
+            return false;
+        }
+        settings.*field = n;
+        return true;
+    }
+    bool operator()(double Settings::*field) const {
+        double n = 0;
+        if (!readDouble(value, n) || !inRange(key, n)) {
+            return false;
+        }
+        settings.*field = n;
+        return true;
+    }
     bool operator()(bool Settings::*field) const {
         if (!value.is_boolean()) {
             return false;
@@ -162,11 +202,20 @@ Json fieldValue(const Settings& settings, const FieldRef& ref) {
 
 } // namespace
 
+std::optional<SettingRange> settingRange(std::string_view key) {
+    for (const auto& [name, range] : RANGES) {
+        if (name == key) {
+            return range;
+        }
+    }
+    return std::nullopt;
+}
+
 Settings applySettingsPatch(Settings current, const SettingsValues& patch) {
     for (const Field& field : FIELDS) {
         const auto entry = patch.find(std::string(field.key));
         if (entry != patch.end()) {
-            std::visit(Assign{current, entry->second}, field.ref);
+            std::visit(Assign{current, field.key, entry->second}, field.ref);
         }
     }
     return current;
@@ -176,7 +225,8 @@ std::optional<std::string> unfitSettingKey(const SettingsValues& patch) {
     Settings scratch;
     for (const Field& field : FIELDS) {
         const auto entry = patch.find(std::string(field.key));
-        if (entry != patch.end() && !std::visit(Assign{scratch, entry->second}, field.ref)) {
+        if (entry != patch.end() &&
+            !std::visit(Assign{scratch, field.key, entry->second}, field.ref)) {
             return std::string(field.key);
         }
     }

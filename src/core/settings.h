@@ -56,11 +56,20 @@ struct Settings {
 
 inline const Settings DEFAULT_SETTINGS{};
 
+// The values a number setting may hold: what the Settings screen accepts, and for
+// `sessionMinutes` what the length picker applies. Keys without a range take any value of their
+// type.
+struct SettingRange {
+    double min = 0;
+    double max = 0;
+};
+std::optional<SettingRange> settingRange(std::string_view key);
+
 // Key -> parsed JSON value, as read from the settings table or as a patch to write.
 using SettingsValues = std::map<std::string, nlohmann::json>;
 
-// A complete record from stored values: wrong types and clock times that do not read keep the
-// default, unknown keys are ignored.
+// A complete record from stored values: wrong types, numbers outside their range and clock times
+// that do not read keep the default, unknown keys are ignored.
 Settings mergeSettings(const SettingsValues& stored);
 
 // Shallow merge of a patch into a record. Values of the wrong type for their key are skipped
@@ -68,7 +77,8 @@ Settings mergeSettings(const SettingsValues& stored);
 Settings applySettingsPatch(Settings current, const SettingsValues& patch);
 
 // The first key of the patch that names a setting but holds a value the record cannot take (a
-// wrong type, 30.5 for whole minutes, a clock time that is not H:MM or HH:MM), or nullopt.
+// wrong type, 30.5 for whole minutes, a number outside its range, a clock time that is not H:MM
+// or HH:MM), or nullopt.
 std::optional<std::string> unfitSettingKey(const SettingsValues& patch);
 
 // Every key of the record with its JSON value.

@@ -3,30 +3,25 @@
 #include "core/dates.h"
 #include "core/hotkey_clash.h"
 #include "core/plain_text.h"
+#include "core/settings.h"
 #include "core/texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <utility>
 
 namespace gw {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, MinutesRange>, 10> kMinutesRanges{{
-    {"blockMinutesLow", {5, 180}},
-    {"blockMinutesMedium", {5, 180}},
-    {"blockMinutesHigh", {5, 180}},
-    {"extendMinutes", {1, 60}},
-    {"blockCapMinutes", {10, 240}},
-    {"wrapUpMinutes", {0, 10}},
-    {"starterMinutes", {1, 15}},
-    {"quickTasksMinutes", {10, 60}},
-    {"sessionGapMinutes", {5, 240}},
-    {"lunchMinutes", {10, 120}},
-}};
+// The settings with a minutes field; their bounds are the ones the stored values are read with.
+constexpr std::array<std::string_view, 10> kMinutesKeys{
+    "blockMinutesLow",   "blockMinutesMedium", "blockMinutesHigh", "extendMinutes",
+    "blockCapMinutes",   "wrapUpMinutes",      "starterMinutes",   "quickTasksMinutes",
+    "sessionGapMinutes", "lunchMinutes",
+};
 
 bool isDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
@@ -35,11 +30,10 @@ bool isDigit(char c) {
 } // namespace
 
 std::optional<MinutesRange> minutesRange(std::string_view key) {
-    for (const auto& [name, range] : kMinutesRanges) {
-        if (name == key)
-            return range;
-    }
-    return std::nullopt;
+    const auto range = settingRange(key);
+    if (!range || std::find(kMinutesKeys.begin(), kMinutesKeys.end(), key) == kMinutesKeys.end())
+        return std::nullopt;
+    return MinutesRange{static_cast<int>(range->min), static_cast<int>(range->max)};
 }
 
 std::optional<int> readMinutes(std::string_view text, MinutesRange range) {
