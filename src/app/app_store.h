@@ -180,6 +180,10 @@ private:
     void requestSync() { syncWanted_ = true; }
     void afterCommit(std::function<void()> effect) { effects_.push_back(std::move(effect)); }
 
+    // Start-up: of several blocks stored as active, all but the most recently started end as
+    // skipped, with their events, in one transaction; nothing is written when there is one.
+    void settleExtraActive();
+
     // Shared steps.
     void retime();
     void reloadBlocks();
@@ -196,6 +200,10 @@ private:
                                              std::optional<std::string> previousKind) const;
     const Project* findProject(const std::string& id) const;
     std::vector<FocusProject> weighted(const std::vector<std::string>& projectIds) const;
+    // Stores a running block as finished (status, end, minutes, no timer) with its event; the
+    // minutes. An end is never stored before the block's start.
+    std::int64_t writeFinish(const Block& block, const TimerState& timer,
+                             const std::string& reason);
     // Logs and stores the timer a timer operation gave; false when the operation did not apply.
     bool changeTimer(const TimerState& next, const std::function<void()>& logEvent);
 

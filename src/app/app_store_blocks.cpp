@@ -140,21 +140,17 @@ void AppStore::finishActive(const std::string& reason, const std::optional<std::
         }
         const ActiveBlock finished = *s.active;
         const Block& block = finished.block;
-        const std::int64_t at = now();
         const bool skipped = reason == "skipped";
-        const std::int64_t minutes = elapsedMinutes(endTimer(finished.timer, at, reason), at);
+        const std::int64_t minutes = writeFinish(block, finished.timer, reason);
         const std::string status = skipped ? "skipped" : "done";
-
-        repos().blocks.update(block.id,
-                              {{"status", status}, {"actualEnd", at}, {"actualMinutes", minutes}});
-        repos().blocks.setTimer(block.id, std::nullopt);
-        log().blockFinished(skipped, block, minutes);
 
         s.active.reset();
         s.lastFinished =
             LastFinished{block.id, block.kind, block.projectId, block.habitId, minutes, status};
 
-        if (breadcrumb && block.projectId && !trimmed(*breadcrumb).empty()) {
+        // A project gone meanwhile has no row to keep the note; the screen says it was not saved.
+        if (breadcrumb && block.projectId && !trimmed(*breadcrumb).empty() &&
+            findProject(*block.projectId) != nullptr) {
             saveBreadcrumb(*block.projectId, *breadcrumb);
         }
         if (habitResult && block.habitId) {
@@ -181,6 +177,24 @@ void AppStore::finishActive(const std::string& reason, const std::optional<std::
         }
         requestSync();
     });
+}
+
+std::int64_t AppStore::writeFinish(const Block& block, const TimerState& timer,
+                                   const std::string& reason) {
+    const std::int64_t at = now();
+    const bool skipped = reason == "skipped";
+    const std::int64_t minutes = elapsedMinutes(endTimer(timer, at, reason), at);
+    Patch patch{{"status", std::string(skipped ? "skipped" : "done")},
+                {"actualEnd", at},
+                {"actualMinutes", minutes}};
+    // A start still to come (a file from a clock that was ahead) would leave the end before it.
+    if (block.actualStart && *block.actualStart > at) {
+        patch.emplace_back("actualStart", at);
+    }
+    repos().blocks.update(block.id, patch);
+    repos().blocks.setTimer(block.id, std::nullopt);
+    log().blockFinished(skipped, block, minutes);
+    return minutes;
 }
 
 void AppStore::setAwayGap(std::int64_t ms) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/active_timer.h"
 #include "core/block_rules.h"
 #include "core/dates.h"
 #include "core/day_rules.h"
@@ -9,6 +10,7 @@
 namespace gw {
 
 void AppStore::init() {
+    settleExtraActive();
     act(Access::Read, [&] {
         reload();
         work().ready = true;
@@ -43,15 +45,24 @@ void AppStore::loadDay() {
 
         s.active.reset();
         if (auto block = r.blocks.findActive()) {
-            auto timer = r.blocks.getTimer(block->id);
-            if (!timer) {
-                // A block stored with no length would make every start-up fail; one minute lets
-                // its bell ring so the user can finish it.
-                const auto minutes = std::max<std::int64_t>(1, block->plannedMinutes);
-                timer = startTimer(block->actualStart.value_or(at), static_cast<int>(minutes),
-                                   block->id, block->kind);
-            }
-            s.active = ActiveBlock{*block, *timer};
+            s.active = ActiveBlock{*block, timerToRun(r.blocks.getTimer(block->id), *block, at)};
+        }
+    });
+}
+
+void AppStore::settleExtraActive() {
+    std::size_t count = 0;
+    act(Access::Read, [&] { count = repos().blocks.listActive().size(); });
+    if (count < 2) {
+        return; // no write lock taken for the usual file
+    }
+    act(Access::Write, [&] {
+        auto& r = repos();
+        const std::int64_t at = now();
+        const auto active = r.blocks.listActive();
+        for (std::size_t i = 1; i < active.size(); ++i) {
+            const Block& block = active[i];
+            writeFinish(block, timerToRun(r.blocks.getTimer(block.id), block, at), "skipped");
         }
     });
 }

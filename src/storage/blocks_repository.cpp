@@ -109,8 +109,15 @@ void BlocksRepository::setTimer(const std::string& id,
 
 std::optional<Block> BlocksRepository::findActive() const {
     return firstRecord(ctx_.db->select("SELECT * FROM blocks WHERE status = 'active' AND "
-                                       "deleted_at IS NULL ORDER BY actual_start DESC LIMIT 1"),
+                                       "deleted_at IS NULL ORDER BY actual_start DESC, created_at "
+                                       "DESC, id LIMIT 1"),
                        blockFromRow);
+}
+
+std::vector<Block> BlocksRepository::listActive() const {
+    return mapRows(ctx_.db->select("SELECT * FROM blocks WHERE status = 'active' AND deleted_at "
+                                   "IS NULL ORDER BY actual_start DESC, created_at DESC, id"),
+                   blockFromRow);
 }
 
 } // namespace gw

@@ -29,6 +29,9 @@ public:
     void setTimer(const std::string& id, const std::optional<TimerState>& timer) const;
     // The most recently started live active block, in any plan.
     std::optional<Block> findActive() const;
+    // Every live active block, most recently started first. Only one should exist; a file from
+    // an older fault or another program may hold more.
+    std::vector<Block> listActive() const;
 
 private:
     RepoContext ctx_;

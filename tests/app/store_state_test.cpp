@@ -1,5 +1,7 @@
 #include "store_fixture.h"
 
+#include "core/timer_json.h"
+
 namespace gw::test {
 namespace {
 
@@ -135,21 +137,40 @@ TEST_F(StoreState, UpdateSettingsWritesMergesAndSyncs) {
     EXPECT_EQ(syncs, 1);
 }
 
-TEST_F(StoreState, AnActiveBlockWithoutAReadableTimerCountsDownAgainFromItsStart) {
+// A stored timer that cannot be right is rebuilt from the block's own start, never trusted: the
+// disc must count, and finishing must never store an end before the start.
+TEST_F(StoreState, AnActiveBlockWithoutATimerThatCanBeRightCountsDownAgainFromItsStart) {
     struct Case {
         const char* what;
-        const char* timer; // the stored column
+        std::optional<std::string> timer; // the stored column
         std::int64_t plannedMinutes;
         std::optional<std::int64_t> actualStart;
         std::int64_t expectedStart;
         std::int64_t expectedPlannedMs;
     };
     const std::int64_t started = at("2024-03-04", "08:50");
+    const std::int64_t later = at("2024-03-04", "10:00"); // the clock reads 09:00
+    const auto stored = [](std::optional<std::int64_t> startedAt,
+                           std::optional<std::int64_t> pausedAt = std::nullopt) {
+        TimerState timer = startTimer(0, 40, std::string("b1"), "work");
+        timer.startedAt = startedAt;
+        if (pausedAt) {
+            timer.status = TimerStatus::Paused;
+            timer.pausedAt = pausedAt;
+        }
+        return timerToJsonText(timer);
+    };
     const std::vector<Case> cases = {
-        {"no timer", nullptr, 25, started, started, 25 * MINUTE_MS},
+        {"no timer", std::nullopt, 25, started, started, 25 * MINUTE_MS},
         {"malformed timer", "{\"status\":", 25, started, started, 25 * MINUTE_MS},
-        {"no start either", nullptr, 25, std::nullopt, clock, 25 * MINUTE_MS},
-        {"no length", nullptr, 0, started, started, MINUTE_MS},
+        {"no start either", std::nullopt, 25, std::nullopt, clock, 25 * MINUTE_MS},
+        {"no length", std::nullopt, 0, started, started, MINUTE_MS},
+        {"timer started in the future", stored(later), 25, started, started, 25 * MINUTE_MS},
+        {"timer without a start", stored(std::nullopt), 25, started, started, 25 * MINUTE_MS},
+        {"paused in the future", stored(started, later), 25, started, started, 25 * MINUTE_MS},
+        {"paused before its start", stored(started, started - MINUTE_MS), 25, started, started,
+         25 * MINUTE_MS},
+        {"block and timer both in the future", stored(later), 25, later, clock, 25 * MINUTE_MS},
     };
     const DayPlan plan = repos->dayPlans.upsert("2024-03-04", "medium", {});
     for (const auto& c : cases) {
@@ -165,7 +186,7 @@ TEST_F(StoreState, AnActiveBlockWithoutAReadableTimerCountsDownAgainFromItsStart
         block.status = "active";
         repos->blocks.insertMany({block});
         db->execute("UPDATE blocks SET timer = ? WHERE id = 'b1'",
-                    {c.timer ? DbValue(std::string(c.timer)) : DbValue(nullptr)});
+                    {c.timer ? DbValue(*c.timer) : DbValue(nullptr)});
 
         newStore();
         store->init();
@@ -176,6 +197,12 @@ TEST_F(StoreState, AnActiveBlockWithoutAReadableTimerCountsDownAgainFromItsStart
         EXPECT_EQ(timer.startedAt, c.expectedStart);
         EXPECT_EQ(timer.plannedMs, c.expectedPlannedMs);
         EXPECT_EQ(timer.blockId, "b1");
+
+        store->finishActive("skipped");
+        const Block finished = *repos->blocks.get("b1");
+        ASSERT_TRUE(finished.actualEnd);
+        EXPECT_LE(finished.actualStart.value_or(*finished.actualEnd), *finished.actualEnd);
+        EXPECT_GE(*finished.actualMinutes, 0);
     }
 }
 
