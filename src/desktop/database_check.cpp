@@ -1,6 +1,7 @@
 #include "desktop/database_check.h"
 
 #include "storage/database.h"
+#include "storage/migrations.h"
 
 #include <exception>
 #include <filesystem>
@@ -10,6 +11,17 @@ namespace gw {
 namespace {
 
 constexpr int kProblemsNamed = 5;
+
+// A file that cannot be read here is named by the open that follows, with its own words.
+std::vector<std::int64_t> newerVersionsOf(const std::string& path) {
+    if (!std::filesystem::exists(path))
+        return {};
+    try {
+        return unknownSchemaVersions(recordedSchemaVersions(path));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
 
 } // namespace
 
@@ -41,6 +53,8 @@ void DatabaseCheck::start(const std::string& path) {
         } catch (const std::exception& error) {
             outcome.error = error.what();
         }
+        if (outcome.error.empty() && outcome.damage.empty())
+            outcome.newerVersions = newerVersionsOf(path);
         QMetaObject::invokeMethod(
             this,
             [this, run, outcome = std::move(outcome)] {

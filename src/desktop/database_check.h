@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <thread>
@@ -22,6 +23,9 @@ public:
         std::vector<std::string> damage;
         // Why the file could not be read, when it could not.
         std::string error;
+        // Schema versions recorded in the file that this build does not know: a newer build
+        // wrote it, and nothing here may open it for writing.
+        std::vector<std::int64_t> newerVersions;
     };
 
     // SQLite's quick check, naming the first few problems. A missing file is sound: it is

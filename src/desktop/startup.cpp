@@ -57,6 +57,13 @@ void Startup::openChecked() {
         finish(QStringLiteral("failed"), withLatestBackup(error));
         return;
     }
+    if (!outcome.newerVersions.empty()) {
+        const std::string error =
+            englishTexts().lookup("app.newerFile", {{"path", databasePath_.toStdString()}});
+        qCWarning(lcStartup).noquote() << "[gladwhirl] start-up stopped:" << error.c_str();
+        finish(QStringLiteral("failed"), withLatestBackup(error));
+        return;
+    }
     run();
 }
 

@@ -292,4 +292,45 @@ std::vector<std::string> quickCheck(const std::string& path, int maxProblems) {
     return lines;
 }
 
+std::vector<std::int64_t> recordedSchemaVersions(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    const auto close = [&] {
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+        sqlite3_close(db);
+    };
+    const auto fail = [&] {
+        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+        const int code = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
+        close();
+        throw DatabaseError(message, code);
+    };
+    // Each statement's first column as whole numbers.
+    const auto column = [&](const char* sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+            fail();
+        std::vector<std::int64_t> values;
+        int rc = SQLITE_OK;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+            values.push_back(sqlite3_column_int64(stmt, 0));
+        if (rc != SQLITE_DONE)
+            fail();
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+        return values;
+    };
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK)
+        fail();
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    std::vector<std::int64_t> versions;
+    if (column("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = "
+               "'schema_migrations'") != std::vector<std::int64_t>{0})
+        versions = column("SELECT version FROM schema_migrations ORDER BY version");
+    close();
+    return versions;
+}
+
 } // namespace gw

@@ -119,4 +119,9 @@ private:
 // when the file cannot be read at all (not a database, held by another process).
 std::vector<std::string> quickCheck(const std::string& path, int maxProblems);
 
+// The versions recorded in the file's schema_migrations, read through a read-only connection so
+// that the file is not touched; empty when the file has no such table. Throws DatabaseError when
+// the file cannot be read.
+std::vector<std::int64_t> recordedSchemaVersions(const std::string& path);
+
 } // namespace gw

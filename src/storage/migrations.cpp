@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 namespace gw {
 
@@ -129,6 +130,20 @@ const std::vector<Migration>& builtInMigrations() {
     return migrations;
 }
 
+std::vector<std::int64_t> unknownSchemaVersions(const std::vector<std::int64_t>& recorded,
+                                                const std::vector<Migration>& migrations) {
+    std::vector<std::int64_t> unknown;
+    for (const std::int64_t version : recorded) {
+        const bool known =
+            std::any_of(migrations.begin(), migrations.end(),
+                        [version](const Migration& m) { return m.version == version; });
+        if (!known) {
+            unknown.push_back(version);
+        }
+    }
+    return unknown;
+}
+
 std::vector<int> applyMigrations(Database& db, const std::vector<Migration>& migrations,
                                  const Clock& now) {
     db.execute("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY NOT "
@@ -136,6 +151,11 @@ std::vector<int> applyMigrations(Database& db, const std::vector<Migration>& mig
     std::set<std::int64_t> done;
     for (const auto& row : db.select("SELECT version FROM schema_migrations")) {
         done.insert(std::get<std::int64_t>(row.at("version")));
+    }
+    const auto unknown = unknownSchemaVersions({done.begin(), done.end()}, migrations);
+    if (!unknown.empty()) {
+        throw std::runtime_error("The database was written by a newer version (schema version " +
+                                 std::to_string(unknown.back()) + ")");
     }
     std::vector<const Migration*> ordered;
     for (const auto& migration : migrations) {

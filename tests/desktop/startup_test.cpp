@@ -70,6 +70,38 @@ TEST_F(StartupTest, ADamagedPageStopsStartUpBeforeAnythingWritesAndPointsToTheCo
     EXPECT_EQ(readySteps, 1);
 }
 
+// A file from a newer build is opened for nothing: it stays byte for byte as it was, and the
+// error screen says why and names the file.
+TEST_F(StartupTest, AFileFromANewerVersionIsLeftAsItWasAndNamed) {
+    testing::writeSmallDatabase(path);
+    {
+        Database db(path);
+        db.execute("INSERT INTO schema_migrations (version, name, applied_at) VALUES (99, "
+                   "'from_the_future', 0)");
+        db.select("PRAGMA journal_mode = DELETE");
+    }
+    const std::string before = readBytes(path);
+
+    Startup startup(QString::fromStdString(path), countReady());
+    startup.begin();
+    settle(startup);
+
+    EXPECT_EQ(startup.state(), QStringLiteral("failed"));
+    EXPECT_TRUE(contains(startup.errorText(), t("app.newerFile", {{"path", path}})))
+        << startup.errorText().toStdString();
+    EXPECT_EQ(readySteps, 0);
+    EXPECT_EQ(startup.database(), nullptr);
+    EXPECT_EQ(readBytes(path), before);
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(std::filesystem::exists(path + suffix)) << suffix;
+
+    // Reload asks again and still leaves it alone.
+    startup.reload();
+    settle(startup);
+    EXPECT_EQ(startup.state(), QStringLiteral("failed"));
+    EXPECT_EQ(readBytes(path), before);
+}
+
 TEST_F(StartupTest, ASoundFileAndAFirstStartOpen) {
     const struct {
         const char* file;

@@ -41,6 +41,16 @@ std::vector<std::pair<std::int64_t, std::string>> versionRows(Database& db) {
     return rows;
 }
 
+// Every table and index as SQLite keeps its definition.
+std::string schemaText(Database& db) {
+    std::string text;
+    for (const auto& row : db.select("SELECT sql FROM sqlite_master ORDER BY name")) {
+        if (const auto* sql = std::get_if<std::string>(&row.at("sql")))
+            text += *sql + "\n";
+    }
+    return text;
+}
+
 const Migration& builtIn(int version) {
     return builtInMigrations().at(static_cast<std::size_t>(version - 1));
 }
@@ -111,6 +121,19 @@ TEST_F(MigrationsTest, AFailingMigrationLeavesNothingOfItselfBehind) {
     EXPECT_EQ(schemaNames(db, "table"), (std::set<std::string>{"a", "schema_migrations"}));
     EXPECT_EQ(versionRows(db).size(), 1u);
     EXPECT_FALSE(db.inTransaction());
+}
+
+// A version no migration here has came from a newer build: nothing is applied to its tables.
+TEST_F(MigrationsTest, AFileFromANewerVersionIsRefusedBeforeAnythingRuns) {
+    applyMigrations(db, {builtIn(1)});
+    db.execute("INSERT INTO schema_migrations (version, name, applied_at) VALUES (7, 'later', 0)");
+    EXPECT_EQ(unknownSchemaVersions({1, 7}), std::vector<std::int64_t>{7});
+    EXPECT_TRUE(unknownSchemaVersions({1, 2, 3}).empty());
+
+    const std::string before = schemaText(db);
+    EXPECT_THROW(applyMigrations(db), std::runtime_error);
+    EXPECT_EQ(schemaText(db), before);
+    EXPECT_EQ(versionRows(db).size(), 2u);
 }
 
 // Migration 2 rebuilds tasks; a failure after the old table was dropped must not lose it.
