@@ -1,4 +1,5 @@
 #include "core/block_display.h"
+#include "core/project_colour.h"
 
 #include <algorithm>
 #include <optional>
@@ -31,7 +32,7 @@ BlockDisplay displayOf(const AnyBlock& block, const BlockDisplayContext& context
             return {task ? task->title : texts.lookup("blocks.task"), "📌", kTaskColour};
         }
         if (const Project* project = findById(context.projects, block.projectId)) {
-            return {project->name, project->icon, project->colour};
+            return {project->name, project->icon, projectColour(project->colour)};
         }
         return {texts.lookup("blocks.openFocus"), "🎯", "--gw-coral"};
     }

@@ -1,4 +1,5 @@
 #include "ui/plan/plan_builder.h"
+#include "core/project_colour.h"
 
 #include "app/app_store.h"
 #include "core/block_display.h"
@@ -119,7 +120,7 @@ void PlanBuilder::showChoices(const AppState& state) {
             QVariantMap{{QStringLiteral("id"), qs(project.id)},
                         {QStringLiteral("name"), qs(project.name)},
                         {QStringLiteral("icon"), qs(project.icon)},
-                        {QStringLiteral("colour"), qs(project.colour)},
+                        {QStringLiteral("colour"), qs(projectColour(project.colour))},
                         {QStringLiteral("selected"), focus_ && contains(*focus_, project.id)}});
     }
     QVariantList energies;

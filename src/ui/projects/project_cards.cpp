@@ -1,4 +1,5 @@
 #include "ui/projects/project_cards.h"
+#include "core/project_colour.h"
 
 #include "ui/lists/row_values.h"
 
@@ -16,7 +17,7 @@ std::vector<QVariantMap> projectCards(const std::vector<Project>& projects) {
         cards.push_back({
             {QStringLiteral("id"), qs(project.id)},
             {QStringLiteral("name"), qs(project.name)},
-            {QStringLiteral("colour"), qs(project.colour)},
+            {QStringLiteral("colour"), qs(projectColour(project.colour))},
             {QStringLiteral("icon"), qs(project.icon)},
             {QStringLiteral("nextStep"),
              project.nextStep.empty() ? QStringLiteral("—") : qs(project.nextStep)},

@@ -1,4 +1,5 @@
 #include "ui/projects/project_page_model.h"
+#include "core/project_colour.h"
 
 #include "app/app_store.h"
 #include "core/texts.h"
@@ -35,7 +36,7 @@ QString ProjectPageModel::name() const {
     return project_ ? qs(project_->name) : QString();
 }
 QString ProjectPageModel::colour() const {
-    return project_ ? qs(project_->colour) : QString();
+    return project_ ? qs(projectColour(project_->colour)) : QString();
 }
 QString ProjectPageModel::icon() const {
     return project_ ? qs(project_->icon) : QString();

@@ -1,4 +1,5 @@
 #include "ui/shutdown/shutdown_model.h"
+#include "core/project_colour.h"
 
 #include "app/app_store.h"
 #include "ui/lists/row_values.h"
@@ -22,7 +23,7 @@ void ShutdownModel::refresh(const AppState& state, const AppState* previous) {
         projects.append(QVariantMap{{QStringLiteral("id"), qs(project.id)},
                                     {QStringLiteral("name"), qs(project.name)},
                                     {QStringLiteral("icon"), qs(project.icon)},
-                                    {QStringLiteral("colour"), qs(project.colour)}});
+                                    {QStringLiteral("colour"), qs(projectColour(project.colour))}});
     if (projects != projects_) {
         projects_ = projects;
         emit projectsChanged();

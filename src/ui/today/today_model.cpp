@@ -1,4 +1,5 @@
 #include "ui/today/today_model.h"
+#include "core/project_colour.h"
 
 #include "app/app_store.h"
 #include "core/block_display.h"
@@ -84,7 +85,7 @@ QVariantMap readyCard(const MainCard& chosen, const Project* startWith,
         card.insert(QStringLiteral("startWith"),
                     QVariantMap{{QStringLiteral("name"), qs(startWith->name)},
                                 {QStringLiteral("icon"), qs(startWith->icon)},
-                                {QStringLiteral("colour"), qs(startWith->colour)},
+                                {QStringLiteral("colour"), qs(projectColour(startWith->colour))},
                                 {QStringLiteral("label"),
                                  qs(startWith->name + " · " + texts.lookup("today.nextStep"))},
                                 {QStringLiteral("note"), nextStepOrNone(startWith, texts)}});
