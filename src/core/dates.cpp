@@ -167,6 +167,15 @@ DateParts parseDateKey(std::string_view text) {
     return {digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2)};
 }
 
+bool isDateKey(std::string_view text) {
+    if (!matchesPattern(text, "DDDD-DD-DD")) {
+        return false;
+    }
+    const DateParts parts = parseDateKey(text);
+    return parts.m >= 1 && parts.m <= 12 && parts.d >= 1 &&
+           parts.d <= daysInMonth(text.substr(0, 7));
+}
+
 ClockParts parseClockTime(std::string_view text) {
     const bool twoDigitHours = matchesPattern(text, "DD:DD");
     if (!twoDigitHours && !matchesPattern(text, "D:DD")) {

@@ -48,6 +48,8 @@ std::string dateKey(std::int64_t instant);
 std::string monthKey(std::string_view dateKey);
 
 DateParts parseDateKey(std::string_view text);
+// Whether the text is YYYY-MM-DD naming a day that exists ("2026-13-45" has the form but does not).
+bool isDateKey(std::string_view text);
 // Accepts "7:05" as well as "07:05"; hours 0-23, minutes 0-59.
 ClockParts parseClockTime(std::string_view text);
 // Whether parseClockTime reads the text.

@@ -6,6 +6,7 @@
 
 #include "storage/csv_cell.h"
 #include "storage/day_review_inputs.h"
+#include "storage/day_statistics.h"
 #include "storage/record_json.h"
 
 namespace gw {
@@ -97,7 +98,7 @@ std::string exportJsonText(const Json& document) {
 
 std::string exportHistoryCsv(Repositories& repos) {
     return repos.db.readTransaction([&] {
-        auto plans = repos.dayPlans.list(allDayPlans);
+        auto plans = readableDayPlans(repos.dayPlans.list(allDayPlans));
         std::reverse(plans.begin(), plans.end());
         const auto context = readReviewContext(repos);
         std::string csv = "date,energy,focus_minutes,work_blocks_done,habits_kept,tiny_habits,"

@@ -7,6 +7,19 @@
 
 namespace gw {
 
+std::vector<DayPlan> readableDayPlans(std::vector<DayPlan> plans,
+                                      std::vector<DayPlan>* unreadable) {
+    std::vector<DayPlan> readable;
+    for (auto& plan : plans) {
+        if (isDateKey(plan.date)) {
+            readable.push_back(std::move(plan));
+        } else if (unreadable != nullptr) {
+            unreadable->push_back(std::move(plan));
+        }
+    }
+    return readable;
+}
+
 DaySummary daySummary(Repositories& repos, const DayPlan& plan) {
     return repos.db.readTransaction(
         [&] { return dayReview(dayReviewInput(repos, readReviewContext(repos), plan)); });
@@ -16,7 +29,7 @@ MonthStats monthProgress(Repositories& repos, std::string_view month) {
     const std::string prefix(month);
     return repos.db.readTransaction([&] {
         std::vector<DayPlan> plans;
-        for (auto& plan : repos.dayPlans.list(allDayPlans)) {
+        for (auto& plan : readableDayPlans(repos.dayPlans.list(allDayPlans))) {
             if (plan.date.starts_with(prefix)) {
                 plans.push_back(std::move(plan));
             }

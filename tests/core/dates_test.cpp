@@ -65,6 +65,14 @@ TEST(ParseDateKey, AcceptsOnlyTheExactForm) {
     }
 }
 
+TEST(IsDateKey, OnlyDaysThatExist) {
+    for (const char* text : {"2024-03-04", "2024-02-29", "2023-12-31", "2024-01-01"})
+        EXPECT_TRUE(isDateKey(text)) << text;
+    for (const char* text : {"", "garbage", "2026-13-45", "2024-00-10", "2024-03-00", "2023-02-29",
+                             "2024-04-31", "2024-3-04", "2024-03-04 "})
+        EXPECT_FALSE(isDateKey(text)) << text;
+}
+
 TEST(ParseClockTime, AcceptsOneOrTwoHourDigitsWithinTheDay) {
     EXPECT_EQ(parseClockTime("7:05"), (ClockParts{7, 5}));
     EXPECT_EQ(parseClockTime("07:05"), (ClockParts{7, 5}));

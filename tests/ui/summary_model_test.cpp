@@ -2,6 +2,8 @@
 // the reflection saved today through the store and for a past day in one action, and the past
 // days' bars.
 #include "qt_printers.h"
+#include "storage/data_export.h"
+#include "storage/day_statistics.h"
 #include "summary_days.h"
 #include "ui/actions/action_failures.h"
 #include "ui/summary/history_model.h"
@@ -171,6 +173,27 @@ TEST_F(SummaryModelTest, HistoryListsPlansNewestFirstWithBarsScaledToTheLargest)
     }
     EXPECT_EQ(dates, QStringList({"Sat, Mar 2", "Fri, Mar 1", "Wed, Feb 28"}));
     EXPECT_EQ(fractions, QList<double>({0.5, 0.0, 1.0}));
+}
+
+// Rows whose dates cannot be read are left out; every other day still shows, in history, in a
+// month's statistics and in the history export.
+TEST_F(SummaryModelTest, UnreadableDatesAreLeftOutAndEveryOtherDayShows) {
+    livedDay(*repos, "2024-03-02", {30});
+    for (const char* date : {"garbage", "", "2026-13-45", "2024-03-45", "2024-02-30"})
+        repos->dayPlans.upsert(date, "medium", {});
+
+    history->setActive(true);
+    ASSERT_TRUE(waitForLoad(*history));
+    ASSERT_EQ(history->rows().size(), 1);
+    EXPECT_EQ(history->rows()[0].toMap()["label"].toString(), QStringLiteral("Sat, Mar 2"));
+
+    const MonthStats march = monthProgress(*repos, "2024-03");
+    ASSERT_EQ(march.size(), 1u);
+    EXPECT_EQ(march.begin()->second.focusMinutes, 30);
+
+    const std::string csv = exportHistoryCsv(*repos);
+    EXPECT_NE(csv.find("2024-03-02"), std::string::npos);
+    EXPECT_EQ(csv.find("garbage"), std::string::npos);
 }
 
 } // namespace

@@ -6,10 +6,14 @@
 #include "ui/lists/row_values.h"
 #include "ui/summary/summary_rules.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 
 namespace gw {
 namespace {
+
+Q_LOGGING_CATEGORY(lcHistory, "gladwhirl.ui.history", QtInfoMsg)
 
 QVariantList historyRows(const std::vector<DaySummary>& days) {
     std::int64_t largest = 0;
@@ -38,8 +42,14 @@ void HistoryModel::refresh(const AppState&, const AppState* previous) {
         *store(),
         [](Repositories& repos) {
             return repos.db.readTransaction([&] {
+                std::vector<DayPlan> unreadable;
+                const auto plans = readableDayPlans(repos.dayPlans.list(kDaysShown), &unreadable);
+                for (const auto& plan : unreadable)
+                    qCWarning(lcHistory).noquote()
+                        << "[gladwhirl] day plan" << qs(plan.id) << "left out of history: its date"
+                        << qs(plan.date) << "is not a day";
                 std::vector<DaySummary> days;
-                for (const auto& plan : repos.dayPlans.list(kDaysShown))
+                for (const auto& plan : plans)
                     days.push_back(daySummary(repos, plan));
                 return days;
             });
