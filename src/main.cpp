@@ -16,9 +16,10 @@ int main(int argc, char** argv) {
     gw::UiBridges::attach(host.engine());
     host.setSmallEngineSetUp(&gw::UiBridges::attachFollowingSystem);
     host.setStoreListener([&bridges](gw::AppStore* store) { bridges.follow(store); });
-    host.setFailureReporter([&bridges](const std::string& what, const std::string& error) {
-        bridges.failures.report(what.c_str(), QString::fromStdString(error));
-    });
+    host.setFailureReporter(
+        [&bridges](const std::string& what, const std::string& error, gw::FailureSource source) {
+            bridges.failures.report(what.c_str(), QString::fromStdString(error), source);
+        });
     host.setNavigator([&bridges](const std::string& route) {
         bridges.router.navigate(QString::fromStdString(route));
     });

@@ -1,5 +1,7 @@
 #include "app/app_store.h"
 
+#include "core/texts.h"
+
 #include <stdexcept>
 
 #include "core/block_rules.h"
@@ -65,6 +67,9 @@ void AppStore::archiveProject(const std::string& id, bool archived) {
 
 void AppStore::saveBreadcrumb(const std::string& projectId, const std::string& note) {
     act(Access::Write, [&] {
+        if (findProject(projectId) == nullptr) {
+            throw std::invalid_argument(t("focus.noteNotSaved"));
+        }
         const std::string text(trimmed(note));
         ProjectChanges changes;
         changes.nextStep = text;

@@ -91,11 +91,11 @@ void SyncLayer::guarded(const char* what, const std::function<void()>& action) {
         action();
     } catch (const std::exception& error) {
         if (onFailure_) {
-            onFailure_(what, error.what());
+            onFailure_(what, error.what(), failureSourceOf(error));
         }
     } catch (...) {
         if (onFailure_) {
-            onFailure_(what, "unknown error");
+            onFailure_(what, "unknown error", FailureSource::App);
         }
     }
 }

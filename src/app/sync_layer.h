@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/app_store.h"
+#include "app/failure_source.h"
 #include "app/platform.h"
 #include "core/hotkey_clash.h"
 #include "core/texts.h"
@@ -27,8 +28,8 @@ class SyncLayer {
 public:
     using Navigate = std::function<void(const std::string& route)>;
     // Told when an action started from outside the windows (tray, hotkey, mini timer, alarm,
-    // wake) failed; the state is then as it was before.
-    using OnFailure = std::function<void(const std::string& what, const std::string& error)>;
+    // wake) failed, and who refused it; the state is then as it was before.
+    using OnFailure = FailureReporter;
 
     // `sounds` may be null (no focus noise).
     SyncLayer(AppStore& store, Platform& platform, SoundPlayer* sounds, Navigate navigate,

@@ -101,23 +101,25 @@ void DesktopRuntime::startSync() {
                                             if (navigator_)
                                                 navigator_(route);
                                         });
-    sync_->setOnFailure(
-        [this](const std::string& what, const std::string& error) { reportFailure(what, error); });
+    sync_->setOnFailure([this](const std::string& what, const std::string& error,
+                               FailureSource source) { reportFailure(what, error, source); });
     sync_->start();
     syncTimer_.start();
 }
 
-void DesktopRuntime::reportFailure(const std::string& what, const std::string& error) {
+void DesktopRuntime::reportFailure(const std::string& what, const std::string& error,
+                                   FailureSource source) {
     // Closing to the taskbar minimises the window: it counts as not shown.
     const QWindow* main = windows_.main();
     const bool shown = main && main->isVisible() && !(main->windowStates() & Qt::WindowMinimized);
     if (failureReporter_ && shown) {
-        failureReporter_(what, error);
+        failureReporter_(what, error, source);
         return;
     }
     qCWarning(lcRuntime) << "[gladwhirl]" << what.c_str() << "failed:" << error.c_str();
     const TextCatalogue& texts = englishTexts();
-    platform_->notify(texts.lookup("app.name"), texts.lookup("app.actionFailed") + " " + error);
+    platform_->notify(texts.lookup("app.name"),
+                      texts.lookup(std::string(failureHeadingKey(source))) + " " + error);
 }
 
 void DesktopRuntime::dropStore() {

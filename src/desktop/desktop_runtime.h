@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/failure_source.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -48,17 +50,14 @@ public:
 
     // Where an action started from the tray, a hotkey or the mini timer reports its failure
     // while the main window shows (otherwise a notification tells it).
-    void setFailureReporter(
-        std::function<void(const std::string& what, const std::string& error)> reporter) {
-        failureReporter_ = std::move(reporter);
-    }
+    void setFailureReporter(FailureReporter reporter) { failureReporter_ = std::move(reporter); }
 
 Q_SIGNALS:
     void storeChanged(AppStore* store);
 
 private:
     void wireHostEvents(AppWindows& windows, Tray& tray);
-    void reportFailure(const std::string& what, const std::string& error);
+    void reportFailure(const std::string& what, const std::string& error, FailureSource source);
 
     std::unique_ptr<DesktopHostCommands> commands_;
     std::unique_ptr<GlobalHotkeys> hotkeys_;
@@ -70,7 +69,7 @@ private:
     std::unique_ptr<SyncLayer> sync_;
     QTimer syncTimer_;
     std::function<void(const std::string& route)> navigator_;
-    std::function<void(const std::string& what, const std::string& error)> failureReporter_;
+    FailureReporter failureReporter_;
     AppWindows& windows_;
 };
 

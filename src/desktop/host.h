@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/failure_source.h"
+
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -51,10 +53,7 @@ public:
     }
     // Where an action started from the tray, a hotkey or the mini timer reports its failure
     // while the main window shows (otherwise a notification tells it).
-    void setFailureReporter(
-        std::function<void(const std::string& what, const std::string& error)> reporter) {
-        failureReporter_ = std::move(reporter);
-    }
+    void setFailureReporter(FailureReporter reporter) { failureReporter_ = std::move(reporter); }
 
     // Loads the windows, shows the main one, builds the tray and runs until "Quit".
     int run();
@@ -79,7 +78,7 @@ private:
     std::unique_ptr<DesktopRuntime> runtime_;
     std::function<void(AppStore*)> storeListener_;
     std::function<void(const std::string& route)> navigator_;
-    std::function<void(const std::string& what, const std::string& error)> failureReporter_;
+    FailureReporter failureReporter_;
 };
 
 } // namespace gw

@@ -138,7 +138,7 @@ protected:
 
 TEST_P(SyncLayerFailures, ArePassedOnAndChangeNothingAndTheNextPressWorks) {
     std::vector<std::string> failures;
-    sync->setOnFailure([&](const std::string& what, const std::string& error) {
+    sync->setOnFailure([&](const std::string& what, const std::string& error, FailureSource) {
         failures.push_back(what + ": " + error);
     });
     sync->start();

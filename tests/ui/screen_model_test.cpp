@@ -7,7 +7,12 @@
 
 #include <QSignalSpy>
 
+#include <functional>
 #include <stdexcept>
+#include <vector>
+
+#include "core/texts.h"
+#include "core/timer.h"
 
 namespace gw::test {
 namespace {
@@ -75,6 +80,33 @@ TEST_F(ScreenModelTest, ModelThatThrowsShowsTheErrorScreenAndTheActionStillLands
     ASSERT_EQ(broken.count(), 1);
     EXPECT_EQ(broken.first().first().toString(), QStringLiteral("bad stored colour"));
     EXPECT_EQ(state().parkingOpen, 1);
+}
+
+// The notice names who refused: the database in its own words, or the app's own check; and it
+// goes away once a later action goes through.
+TEST(ActionFailuresTest, NameWhoRefusedAndGoAwayOnTheNextSuccess) {
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+        const char* heading;
+    };
+    const std::vector<Case> cases = {
+        {"database", [] { throw DatabaseError("database is locked", 5); }, "app.actionFailed"},
+        {"own check", [] { throw TimerError("plannedMinutes must be positive"); },
+         "app.actionRefused"},
+        {"bad setting", [] { throw std::invalid_argument("Invalid value"); }, "app.actionRefused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActionFailures failures;
+        EXPECT_FALSE(failures.attempt("act", c.fail));
+        EXPECT_EQ(failures.heading(), QString::fromStdString(t(c.heading)));
+        EXPECT_FALSE(failures.text().isEmpty());
+
+        EXPECT_TRUE(failures.attempt("act", [] {}));
+        EXPECT_TRUE(failures.text().isEmpty());
+    }
+    EXPECT_NE(t("app.actionFailed"), t("app.actionRefused"));
 }
 
 } // namespace

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Gladwhirl
 
-// Where a store action that failed says so: the database's own words, until dismissed or the
-// next failure replaces them. The screen that asked keeps what the user typed.
+// Where a store action that failed says so: who refused it and in what words, until dismissed,
+// replaced by the next failure or put away by an action that goes through. The screen that asked
+// keeps what the user typed.
 Rectangle {
     id: notice
     visible: Failures.text.length > 0
@@ -14,7 +15,7 @@ Rectangle {
     border.width: 1
 
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: Texts.t("app.actionFailed") + " " + Failures.text
+    Accessible.name: Failures.heading + " " + Failures.text
 
     RowLayout {
         id: row
@@ -26,7 +27,7 @@ Rectangle {
             spacing: 0.25 * Theme.rem
             Text {
                 Layout.fillWidth: true
-                text: Texts.t("app.actionFailed")
+                text: Failures.heading
                 wrapMode: Text.Wrap
                 font.family: Theme.fontBody
                 font.weight: Font.DemiBold

@@ -1,5 +1,7 @@
 #include "ui/actions/action_failures.h"
 
+#include "core/texts.h"
+
 #include <QLoggingCategory>
 
 #include <exception>
@@ -12,13 +14,19 @@ Q_LOGGING_CATEGORY(lcActions, "gladwhirl.ui.actions", QtInfoMsg)
 bool ActionFailures::attempt(const char* what, const std::function<void()>& action) {
     try {
         action();
-        return true;
     } catch (const std::exception& error) {
-        report(what, QString::fromUtf8(error.what()));
+        report(what, QString::fromUtf8(error.what()), failureSourceOf(error));
+        return false;
     } catch (...) {
-        report(what, QStringLiteral("Unknown error"));
+        report(what, QStringLiteral("Unknown error"), FailureSource::App);
+        return false;
     }
-    return false;
+    dismiss();
+    return true;
+}
+
+QString ActionFailures::heading() const {
+    return QString::fromStdString(t(failureHeadingKey(source_)));
 }
 
 void ActionFailures::dismiss() {
@@ -33,9 +41,10 @@ void ActionFailures::reportBrokenScreen(const char* screen, const QString& text)
     Q_EMIT screenFailed(text);
 }
 
-void ActionFailures::report(const char* what, const QString& text) {
+void ActionFailures::report(const char* what, const QString& text, FailureSource source) {
     qCWarning(lcActions) << "[gladwhirl]" << what << "failed:" << text;
     text_ = text;
+    source_ = source;
     ++serial_;
     Q_EMIT changed();
 }

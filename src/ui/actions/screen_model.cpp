@@ -39,6 +39,10 @@ bool ScreenModel::attempt(const char* what, const std::function<void(AppStore&)>
     return failures_.attempt(what, [&] { action(*store_); });
 }
 
+void ScreenModel::tell(const char* what, const std::string& text) {
+    failures_.report(what, QString::fromStdString(text), FailureSource::App);
+}
+
 void ScreenModel::listen() {
     if (!store_ || !active_)
         return;

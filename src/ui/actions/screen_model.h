@@ -42,6 +42,9 @@ protected:
     // there is no store.
     bool attempt(const char* what, const std::function<void(AppStore&)>& action);
 
+    // Tells the user, where failures show, of something the app itself could not do.
+    void tell(const char* what, const std::string& text);
+
     AppStore* store() const { return store_; }
     std::int64_t now() const { return now_(); }
 

@@ -6,6 +6,7 @@
 #include "core/day_rules.h"
 #include "core/feature_flags.h"
 #include "core/habit_sentence.h"
+#include "core/plain_text.h"
 #include "core/task_triage.h"
 #include "core/texts.h"
 #include "ui/shell/focus_target.h"
@@ -17,6 +18,13 @@
 
 namespace gw {
 namespace {
+
+// Whether the block's project is gone, so a note for it has nowhere to be kept.
+bool projectGone(const AppState& state, const Block& block) {
+    return block.projectId &&
+           std::none_of(state.projects.begin(), state.projects.end(),
+                        [&](const Project& project) { return project.id == *block.projectId; });
+}
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -402,10 +410,11 @@ void FocusModel::wrapKey() {
         finish();
 }
 
-void FocusModel::finishWith(const char* what, const std::string& reason,
+bool FocusModel::finishWith(const char* what, const std::string& reason,
                             const std::optional<std::string>& breadcrumb,
                             const std::optional<std::string>& habitResult) {
-    attempt(what, [&](AppStore& store) { store.finishActive(reason, breadcrumb, habitResult); });
+    return attempt(what,
+                   [&](AppStore& store) { store.finishActive(reason, breadcrumb, habitResult); });
 }
 
 void FocusModel::finish() {
@@ -417,7 +426,11 @@ void FocusModel::skip() {
 }
 
 void FocusModel::saveNoteAndFinish() {
-    finishWith("finishActive", "completed", note_.toStdString());
+    const std::string note = note_.toStdString();
+    const bool lost = store() && store()->state().active &&
+                      projectGone(store()->state(), store()->state().active->block);
+    if (finishWith("finishActive", "completed", note) && lost && !trimmed(note).empty())
+        tell("saveBreadcrumb", t("focus.noteNotSaved"));
 }
 
 void FocusModel::finishWithoutNote() {

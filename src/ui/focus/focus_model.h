@@ -111,7 +111,7 @@ private:
     void applyTransition(const AppState& state);
     void applyNothing(const AppState& state);
     void setWrapOpen(bool open);
-    void finishWith(const char* what, const std::string& reason,
+    bool finishWith(const char* what, const std::string& reason,
                     const std::optional<std::string>& breadcrumb = std::nullopt,
                     const std::optional<std::string>& habitResult = std::nullopt);
     void handleKey(FocusKey key);
