@@ -17,6 +17,10 @@ T.TextField {
     selectionColor: Theme.tealSoft
     selectedTextColor: Theme.text
     selectByMouse: true
+    // Qt's default of 32,767 characters would cut a longer stored text when the field shows it,
+    // and an edit would then store the cut text. A value, not a binding, so it holds before any
+    // text arrives; a field whose input has a limit sets its own.
+    maximumLength: 2147483647
     Accessible.name: placeholderText
 
     FieldPlaceholder {

@@ -101,6 +101,7 @@ Item {
                     selectionColor: Theme.tealSoft
                     selectedTextColor: Theme.text
                     selectByMouse: true
+                    maximumLength: 2147483647 // Qt's 32,767 would cut a longer stored text
                     readOnly: form.saved
                     placeholderText: Texts.t("capture.placeholder")
                     Accessible.name: Texts.t("capture.label")

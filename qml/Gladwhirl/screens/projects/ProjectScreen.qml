@@ -64,6 +64,7 @@ PageLayout {
                     selectionColor: Theme.tealSoft
                     selectedTextColor: Theme.text
                     selectByMouse: true
+                    maximumLength: 2147483647 // Qt's 32,767 would cut a longer stored text
                     Accessible.name: Texts.t("projects.name")
                     onAccepted: screen.forceActiveFocus()
                     onActiveFocusChanged: {

@@ -17,7 +17,9 @@ Row {
         id: field
         objectName: "reflectionField"
         width: form.width - button.width - form.spacing
-        maximumLength: 200
+        // New typing stops at 200; a longer reflection stored earlier is shown whole, not cut.
+        // Declared before `text`, so the limit is in place when the stored text arrives.
+        maximumLength: Math.max(200, form.stored.length)
         text: form.stored
         placeholderText: Texts.t("summary.reflectionPlaceholder")
         Accessible.name: Texts.t("summary.reflection")
