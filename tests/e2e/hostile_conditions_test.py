@@ -202,6 +202,51 @@ class HostileConditionsTest(unittest.TestCase):
                 self.assertEqual(file.read(), before)
             self.assert_still_running(session, app)
 
+    def test_a_file_from_a_newer_version_is_named_and_left_as_it_was(self):
+        with AccessibleSession(BINARY) as session:
+            os.makedirs(os.path.dirname(session.database))
+            shutil.copyfile(TEMPLATE.path, session.database)
+            with sqlite3.connect(session.database) as db:
+                db.execute("INSERT INTO schema_migrations (version, name, applied_at) "
+                           "VALUES (99, 'from_a_newer_version', 0)")
+            db.close()
+            with open(session.database, "rb") as file:
+                before = file.read()
+
+            app = session.launch()
+            session.wait_for_name("Something tripped over its own feet", role="alert",
+                                  timeout=START_TIMEOUT)
+            output = session.output(app)
+            self.assertIn("written by a newer version of Gladwhirl", output)
+            self.assertIn(session.database, output)
+            with open(session.database, "rb") as file:
+                self.assertEqual(file.read(), before)
+            self.assert_still_running(session, app)
+
+    def test_days_whose_dates_cannot_be_read_leave_the_others_in_history(self):
+        with AccessibleSession(BINARY) as session:
+            os.makedirs(os.path.dirname(session.database))
+            shutil.copyfile(TEMPLATE.path, session.database)
+            with sqlite3.connect(session.database) as db:
+                for n, date in enumerate(["2024-03-02", "garbage", "", "2026-13-45"]):
+                    db.execute("INSERT INTO day_plans (id, created_at, updated_at, date, "
+                               "energy_level) VALUES (?, 0, 0, ?, 'medium')", (f"plan-{n}", date))
+            db.close()
+
+            app = session.launch()
+            session.main_window()
+            session.press("Calendar")
+            session.press("List view")
+            wait_for(lambda: [e for e in session.tree()
+                              if (e.get("name") or "").startswith("Sat, Mar 2")],
+                     what="the readable day in history")
+            output = session.output(app)
+            for n in (1, 2, 3):
+                self.assertEqual(output.count(f"day plan plan-{n} left out of history"), 1,
+                                 output)
+            self.assertNotIn("day plan plan-0", output)
+            self.assert_still_running(session, app)
+
 
 if __name__ == "__main__":
     unittest.main()
