@@ -12,7 +12,7 @@ packages=(
   libsqlite3-dev libicu-dev libgtest-dev libgmock-dev nlohmann-json3-dev libbenchmark-dev
   libxcb-keysyms1-dev libx11-dev libx11-xcb-dev
   python3 python3-fonttools python3-brotli fonts-noto-color-emoji
-  xvfb xauth xdotool imagemagick dbus dbus-x11 openbox trayer dunst libnotify-bin x11-utils sqlite3
+  xvfb xauth xdotool x11-apps imagemagick dbus dbus-x11 openbox trayer dunst libnotify-bin x11-utils sqlite3
   clang libclang-rt-14-dev faketime at-spi2-core python3-pyatspi
   desktop-file-utils appstream lintian
 )
