@@ -39,6 +39,17 @@ bool ScreenModel::attempt(const char* what, const std::function<void(AppStore&)>
     return failures_.attempt(what, [&] { action(*store_); });
 }
 
+void ScreenModel::request(const char* what, std::function<void(AppStore&)> action) {
+    if (!store_)
+        return;
+    AppStore* store = store_;
+    store->actions().run([store, action = std::move(action)] { action(*store); },
+                         [this, what](const std::optional<std::string>& error) {
+                             if (error)
+                                 failures_.report(what, QString::fromStdString(*error));
+                         });
+}
+
 void ScreenModel::listen() {
     if (!store_ || !active_)
         return;

@@ -367,16 +367,16 @@ void FocusModel::handleKey(FocusKey key) {
 }
 
 void FocusModel::togglePause() {
-    attempt("togglePause", [](AppStore& store) { store.togglePause(); });
+    request("togglePause", [](AppStore& store) { store.togglePause(); });
 }
 
 void FocusModel::resumeForStarter() {
     const int minutes = starterMinutes_;
-    attempt("runActiveFor", [minutes](AppStore& store) { store.runActiveFor(minutes); });
+    request("runActiveFor", [minutes](AppStore& store) { store.runActiveFor(minutes); });
 }
 
 void FocusModel::extend() {
-    attempt("extend", [](AppStore& store) { store.extend(); });
+    request("extend", [](AppStore& store) { store.extend(); });
 }
 
 void FocusModel::extendAndClose() {
@@ -405,7 +405,9 @@ void FocusModel::wrapKey() {
 void FocusModel::finishWith(const char* what, const std::string& reason,
                             const std::optional<std::string>& breadcrumb,
                             const std::optional<std::string>& habitResult) {
-    attempt(what, [&](AppStore& store) { store.finishActive(reason, breadcrumb, habitResult); });
+    request(what, [reason, breadcrumb, habitResult](AppStore& store) {
+        store.finishActive(reason, breadcrumb, habitResult);
+    });
 }
 
 void FocusModel::finish() {
@@ -428,7 +430,7 @@ void FocusModel::taskDoneAndFinish() {
     if (!store() || !store()->state().active)
         return;
     const std::optional<std::string> taskId = store()->state().active->block.taskId;
-    attempt("finishActive", [&](AppStore& store) {
+    request("finishActive", [taskId](AppStore& store) {
         if (taskId)
             store.setTaskDone(*taskId, true);
         store.finishActive("completed");
@@ -441,11 +443,12 @@ void FocusModel::finishHabit(const QString& result) {
 }
 
 void FocusModel::setTaskDone(const QString& taskId, bool done) {
-    attempt("setTaskDone", [&](AppStore& store) { store.setTaskDone(taskId.toStdString(), done); });
+    request("setTaskDone",
+            [id = taskId.toStdString(), done](AppStore& store) { store.setTaskDone(id, done); });
 }
 
 void FocusModel::toggleSound() {
-    attempt("updateSettings", [](AppStore& store) {
+    request("updateSettings", [](AppStore& store) {
         store.updateSettings({{"focusSound", !store.state().settings.focusSound}});
     });
 }
@@ -456,7 +459,7 @@ void FocusModel::showMiniTimer() {
 }
 
 void FocusModel::quickStart(bool starter) {
-    attempt("quickStart", [starter](AppStore& store) {
+    request("quickStart", [starter](AppStore& store) {
         store.quickStart(starter ? std::optional(store.state().settings.starterMinutes)
                                  : std::nullopt);
     });
@@ -466,7 +469,7 @@ void FocusModel::startNext(bool starter) {
     const std::optional<std::string> next = nextBlockId_;
     if (!next)
         return;
-    attempt("startBlock", [&](AppStore& store) {
+    request("startBlock", [next, starter](AppStore& store) {
         store.startBlock(*next, starter ? std::optional(store.state().settings.starterMinutes)
                                         : std::nullopt);
     });
