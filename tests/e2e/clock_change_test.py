@@ -4,22 +4,27 @@ hour, the block keeps counting down from where it was and a pause stores the sec
 set forward two hours, nobody is asked where they were."""
 import json
 import os
+import shutil
 import sys
 import time
 import unittest
 
-from accessible_session import AccessibleSession
+from accessible_session import AccessibleSession, ModuleTemplate
 from desktop_session import wait_for
-from running_block import MINUTE_MS, main_window, window_title
+from running_block import (MINUTE_MS, main_window, open_focus, press_button, seed_running_block,
+                           window_title)
 
 BINARY = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl")
 # After our own argument is gone, so that its module reads no binary of ours.
-from desktop_sync_test import (PAUSED_TITLE, RUNNING_TITLE, seed, setUpModule,  # noqa: E402,F401
-                               tearDownModule, wait_for_title)
+from desktop_sync_test import PAUSED_TITLE, RUNNING_TITLE, wait_for_title  # noqa: E402
 
 FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1"
 HOUR_MS = 60 * MINUTE_MS
 START_TIMEOUT = 30
+
+TEMPLATE = ModuleTemplate(BINARY)
+setUpModule = TEMPLATE.make
+tearDownModule = TEMPLATE.remove
 
 
 class FakedClock:
@@ -51,7 +56,9 @@ def launch_faked(session, clock):
 class ClockChangeTest(unittest.TestCase):
     def test_a_moved_wall_clock_leaves_the_block_counting_real_time(self):
         with AccessibleSession(BINARY) as session:
-            block = seed(session, minutes=25, left_ms=20 * MINUTE_MS)
+            os.makedirs(os.path.dirname(session.database), exist_ok=True)
+            shutil.copyfile(TEMPLATE.path, session.database)
+            block = seed_running_block(session.database, 25, 20 * MINUTE_MS)
             clock = FakedClock(session)
             app = launch_faked(session, clock)
             window = main_window(session)
@@ -74,11 +81,12 @@ class ClockChangeTest(unittest.TestCase):
             wait_for(lambda: minutes_left() in (19, 20), what="the title still counting down")
             self.assertEqual(timer()["status"], "running")
 
-            session.run(["xdotool", "windowactivate", "--sync", window, "key", "space"])
+            open_focus(session, window)
+            press_button(session, window, "Pause")
             wait_for_title(session, window, PAUSED_TITLE)
             paused_at = time.monotonic()
             wait_for(lambda: time.monotonic() - paused_at > 2, what="two seconds of pause")
-            session.run(["xdotool", "windowactivate", "--sync", window, "key", "space"])
+            press_button(session, window, "Resume")
             wait_for(lambda: timer()["status"] == "running", what="the block running again")
             paused = timer()["pausedTotalMs"]
             self.assertGreaterEqual(paused, 1000)

@@ -16,7 +16,8 @@ import unittest
 from accessible_session import MAIN, AccessibleSession, ModuleTemplate
 from desktop_session import wait_for
 from fake_notifications import BusRecorder
-from running_block import MINUTE_MS, main_window, seed_running_block, window_title
+from running_block import (MINUTE_MS, main_window, open_focus, press_button, seed_running_block,
+                           window_title)
 
 BINARY = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl")
 # After our own argument is gone, so that its module reads no binary of ours.
@@ -193,26 +194,18 @@ class HostileConditionsTest(unittest.TestCase):
             window = main_window(session)
             wait_for_title(session, window, RUNNING_TITLE, START_TIMEOUT)
 
-            def press(name):
-                wait_for(lambda: session.find(name, "push button", window_title(session, window)),
-                         what=f"'{name}'")
-                session.press(name, "push button", window=window_title(session, window))
-
             def current(name):
                 found = session.find(name, "push button", window_title(session, window))
                 return bool(found and "selected" in found["states"])
 
-            press("Focus")
-            wait_for(lambda: session.find("Pause", "push button", window_title(session, window)),
-                     what="the Focus screen")
+            open_focus(session, window)
             before = every_row(session)
 
             with locked(session, app) as message:
-                press("Pause")
-                press("Today")
+                press_button(session, window, "Pause")
+                press_button(session, window, "Today")
                 wait_for(lambda: current("Today"), what="Today opened while the file is held")
-                press("Focus")
-                wait_for(lambda: current("Focus"), what="Focus opened while the file is held")
+                open_focus(session, window)
                 notice = wait_for(lambda: failure_notice(session, window), timeout=LOCK_TIMEOUT,
                                   what="the failure notice")
                 self.assertEqual(notice, f"{FAILED} {message}")
@@ -222,7 +215,7 @@ class HostileConditionsTest(unittest.TestCase):
 
             # Freed while the press may still wait for it: it goes through, once.
             with locked(session, app):
-                press("Pause")
+                press_button(session, window, "Pause")
             wait_for(lambda: events_of(session, "block_paused", block), what="block_paused row")
             wait_for_title(session, window, PAUSED_TITLE)
             self.assertEqual(len(events_of(session, "block_paused", block)), 1)
