@@ -97,7 +97,8 @@ class ClockChangeTest(unittest.TestCase):
             wait_for(lambda: timer()["startedAt"] >= before + 2 * HOUR_MS - MINUTE_MS,
                      what="the block's start moved forward with the clock")
             wait_for(lambda: minutes_left() in (19, 20), what="the title still counting down")
-            self.assertIsNone(session.find("Welcome back!", "dialog", window_title(session, window)))
+            self.assertIsNone(
+                session.find("Welcome back!", "dialog", window_title(session, window)))
             self.assertEqual(timer()["pausedTotalMs"], paused)
             self.assertIsNone(app.poll(), session.output(app))
 
