@@ -60,6 +60,7 @@ void AppStore::act(Access access, const std::function<void()>& body) {
     }
     if (access != Access::None) {
         services(); // fail before copying anything
+        actions_.admit();
     }
     work_ = state_;
     syncWanted_ = false;

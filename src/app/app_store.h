@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/action_queue.h"
 #include "app/app_state.h"
 #include "app/event_log.h"
 #include "app/listener_list.h"
@@ -58,6 +59,10 @@ public:
 
     const AppState& state() const { return state_; }
 
+    // Where the windows and the sync layer run actions, so that they take their turns in order
+    // and one that finds the file locked is tried again without freezing the windows.
+    ActionQueue& actions() { return actions_; }
+
     // Listeners hear every published change with the new and the previous state. The returned
     // removal must not be called after the store is gone.
     Unsubscribe subscribe(Listener listener);
@@ -102,6 +107,9 @@ public:
                       const std::optional<std::string>& habitResult = std::nullopt);
     void setAwayGap(std::int64_t ms);
     void resolveAway(bool countIt);
+    // The wall clock was moved by `shiftMs` (not time that passed): the running block keeps
+    // counting the real time.
+    void followClockShift(std::int64_t shiftMs);
     void clearLastFinished();
 
     // Moments and sounds.
@@ -218,6 +226,7 @@ private:
     std::int64_t momentCount_ = 0;
     ListenerList<const AppState&, const AppState&> listeners_;
     ListenerList<> syncListeners_;
+    ActionQueue actions_;
 };
 
 } // namespace gw

@@ -215,6 +215,33 @@ void AppStore::resolveAway(bool countIt) {
     });
 }
 
+void AppStore::followClockShift(std::int64_t shiftMs) {
+    act(Access::Write, [&] {
+        auto& s = work();
+        if (!s.active) {
+            return;
+        }
+        const TimerState next = gw::followClockShift(s.active->timer, shiftMs);
+        if (next == s.active->timer) {
+            return;
+        }
+        // The block's start moves too, so that its stored end never comes before it.
+        Block moved = s.active->block;
+        if (moved.actualStart) {
+            *moved.actualStart += shiftMs;
+            repos().blocks.update(moved.id, {{"actualStart", *moved.actualStart}});
+        }
+        for (auto& block : s.blocks) {
+            if (block.id == moved.id) {
+                block = moved;
+            }
+        }
+        setActive(moved, next);
+        retime();
+        requestSync();
+    });
+}
+
 void AppStore::clearLastFinished() {
     act(Access::None, [&] { work().lastFinished.reset(); });
 }

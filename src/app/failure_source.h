@@ -15,6 +15,12 @@ enum class FailureSource { Database, App };
 
 FailureSource failureSourceOf(const std::exception& error);
 
+// An action that failed for good: the error's own words and who refused it.
+struct ActionFailure {
+    std::string text;
+    FailureSource source = FailureSource::App;
+};
+
 // The text key of the sentence put before the failure's own words.
 std::string_view failureHeadingKey(FailureSource source);
 

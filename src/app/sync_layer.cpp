@@ -1,5 +1,7 @@
 #include "app/sync_layer.h"
 
+#include <utility>
+
 #include "app/sound_player.h"
 #include "app/sync_rules.h"
 #include "core/dates.h"
@@ -26,6 +28,7 @@ void SyncLayer::start() {
     seenPhase_ = TimerPhase::Idle;
     seenBlockId_.reset();
     reloading_ = false;
+    lastReading_.reset();
 
     unsubscribes_.push_back(platform_.onTrayAction([this](const std::string& action) {
         if (action == "start_pause") {
@@ -86,18 +89,13 @@ void SyncLayer::stop() {
     platform_.unregisterAllShortcuts();
 }
 
-void SyncLayer::guarded(const char* what, const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        if (onFailure_) {
-            onFailure_(what, error.what(), failureSourceOf(error));
-        }
-    } catch (...) {
-        if (onFailure_) {
-            onFailure_(what, "unknown error", FailureSource::App);
-        }
-    }
+void SyncLayer::guarded(const char* what, std::function<void()> action) {
+    store_.actions().run(std::move(action),
+                         [this, what](const std::optional<ActionFailure>& failure) {
+                             if (failure && onFailure_) {
+                                 onFailure_(what, failure->text, failure->source);
+                             }
+                         });
 }
 
 void SyncLayer::onTimerCommand(const std::string& command) {
@@ -205,8 +203,24 @@ void SyncLayer::reloadDay() {
     reloading_ = false;
 }
 
+void SyncLayer::followWallClock(std::int64_t now) {
+    if (!elapsed_) {
+        return;
+    }
+    const ClockReading reading{now, elapsed_()};
+    const auto previous = std::exchange(lastReading_, reading);
+    if (!previous || !store_.state().active) {
+        return;
+    }
+    if (const auto shift = wallClockShift(*previous, reading)) {
+        guarded("follow the changed clock",
+                [this, shift = *shift] { store_.followClockShift(shift); });
+    }
+}
+
 void SyncLayer::syncTick() {
     const std::int64_t now = now_();
+    followWallClock(now);
     const AppState& state = store_.state();
     if (dateKey(now) != state.today && !state.active && !reloading_) {
         reloadDay();

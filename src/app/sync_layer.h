@@ -15,6 +15,7 @@
 #include "app/app_store.h"
 #include "app/failure_source.h"
 #include "app/platform.h"
+#include "core/clock_change.h"
 #include "core/hotkey_clash.h"
 #include "core/texts.h"
 #include "core/timer.h"
@@ -39,6 +40,9 @@ public:
     ~SyncLayer();
 
     void setOnFailure(OnFailure onFailure) { onFailure_ = std::move(onFailure); }
+    // A clock of real time, suspend included, read beside `now` at every tick to notice when
+    // the wall clock is moved; without one a moved clock goes unnoticed.
+    void setElapsedClock(Clock elapsed) { elapsed_ = std::move(elapsed); }
 
     // Subscribes, then syncs everything once and ticks once.
     void start();
@@ -55,11 +59,13 @@ public:
 
 private:
     // Runs a store action for an outside caller, which cannot handle an exception (Qt's event
-    // loop would end the program): a failure is reported instead.
-    void guarded(const char* what, const std::function<void()>& action);
+    // loop would end the program): a failure is reported instead. The action takes its turn in
+    // the store's queue, so it may run later when the file is locked.
+    void guarded(const char* what, std::function<void()> action);
     void pushTray(std::int64_t now);
     void onTimerCommand(const std::string& command);
     void onWake(std::int64_t gapMs);
+    void followWallClock(std::int64_t now);
     void reloadDay();
 
     AppStore& store_;
@@ -68,6 +74,7 @@ private:
     Navigate navigate_;
     OnFailure onFailure_;
     Clock now_;
+    Clock elapsed_;
     const TextCatalogue& texts_;
 
     bool running_ = false;
@@ -77,6 +84,7 @@ private:
     TimerPhase seenPhase_ = TimerPhase::Idle;
     std::optional<std::string> seenBlockId_;
     bool reloading_ = false;
+    std::optional<ClockReading> lastReading_;
 };
 
 } // namespace gw

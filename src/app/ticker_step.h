@@ -16,7 +16,8 @@ inline constexpr std::int64_t TICK_MS = 1000;
 inline constexpr std::int64_t WAKE_GAP_MS = 30'000;
 
 // Moves `previousTick` on to now and answers the gap when the loop was held up long enough to
-// count as a sleep (or the wall clock jumped forward).
+// count as a sleep. Both are read from a clock of real time that counts suspend, so that a wall
+// clock set forward is not taken for time away.
 std::optional<std::int64_t> detectWake(std::int64_t& previousTick, std::int64_t now);
 
 struct TickOutcome {

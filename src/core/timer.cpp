@@ -178,6 +178,21 @@ TimerState addPausedTime(const TimerState& state, std::int64_t ms) {
     return next;
 }
 
+TimerState followClockShift(const TimerState& state, std::int64_t shiftMs) {
+    if (!isActive(state) || shiftMs == 0) {
+        return state;
+    }
+    TimerState next = state;
+    const auto move = [shiftMs](std::optional<std::int64_t>& at) {
+        if (at) {
+            *at += shiftMs;
+        }
+    };
+    move(next.startedAt);
+    move(next.pausedAt);
+    return next;
+}
+
 bool isShortRun(const TimerState& state) {
     return state.shortRun.value_or(false);
 }

@@ -84,6 +84,10 @@ TimerState runTimerFor(const TimerState& state, std::int64_t now, int minutes);
 TimerState extendTimer(const TimerState& state, const TimerConfig& config);
 TimerState endTimer(const TimerState& state, std::int64_t now, std::string reason);
 TimerState addPausedTime(const TimerState& state, std::int64_t ms);
+// The wall clock was moved by `shiftMs` (negative: set back) while the timer ran or stood
+// paused: its instants move with it, so that it goes on counting the time that really passed.
+// Applies only to running or paused timers with a shift other than 0.
+TimerState followClockShift(const TimerState& state, std::int64_t shiftMs);
 
 // Computations.
 bool isShortRun(const TimerState& state);

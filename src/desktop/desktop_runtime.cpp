@@ -8,6 +8,7 @@
 #include "desktop/deferred_audio_output.h"
 #include "desktop/desktop_entry.h"
 #include "desktop/desktop_platform.h"
+#include "desktop/elapsed_clock.h"
 #include "desktop/global_hotkeys.h"
 #include "desktop/host_commands.h"
 #include "desktop/tray.h"
@@ -15,6 +16,8 @@
 #include "storage/repositories.h"
 
 #include <QLoggingCategory>
+
+#include <ctime>
 
 namespace gw {
 
@@ -70,6 +73,9 @@ void DesktopRuntime::wireHostEvents(AppWindows& windows, Tray& tray) {
     connect(&windows, &AppWindows::captureBlur, this, [this] { platform_->deliverCaptureBlur(); });
     // The sync layer also looks again when the user comes back to the main window.
     auto syncNow = [this] {
+        // The C library reads the time zone once; a zone changed since (travel, the desktop's
+        // settings) must move the date keys to the new local days.
+        tzset();
         if (sync_)
             sync_->syncTick();
     };
@@ -87,6 +93,13 @@ void DesktopRuntime::loadStore(Database& database) {
     dropStore();
     repos_ = std::make_unique<Repositories>(database);
     store_ = std::make_unique<AppStore>(Services{repos_.get(), platform_.get(), sounds_.get()});
+    // Start-up waited for another program's lock as long as SQLite's default; from now on an
+    // action tries only briefly and the queue tries it again from the event loop, so the windows
+    // keep drawing while the file is held.
+    database.setBusyTimeout(ActionQueue::kBusySliceMs);
+    store_->actions().setDefer([this](std::int64_t delayMs, std::function<void()> run) {
+        QTimer::singleShot(static_cast<int>(delayMs), this, std::move(run));
+    });
     store_->init();
     Q_EMIT storeChanged(store_.get());
 }
@@ -103,6 +116,7 @@ void DesktopRuntime::startSync() {
                                         });
     sync_->setOnFailure([this](const std::string& what, const std::string& error,
                                FailureSource source) { reportFailure(what, error, source); });
+    sync_->setElapsedClock(elapsedClockMs);
     sync_->start();
     syncTimer_.start();
 }

@@ -1,5 +1,6 @@
 #include "desktop/host_commands.h"
 
+#include "desktop/elapsed_clock.h"
 #include "desktop/text_file_saver.h"
 
 namespace gw {
@@ -17,10 +18,10 @@ DesktopHostCommands::DesktopHostCommands(HostSurface surface, QDBusConnection bu
           [this](std::optional<std::int64_t> wakeGap, const TickOutcome& outcome) {
               applyTick(wakeGap, outcome);
           },
-          wallClockMs) {}
+          wallClockMs, elapsedClockMs) {}
 
 void DesktopHostCommands::start() {
-    ticker_.start(wallClockMs());
+    ticker_.start();
 }
 
 bool DesktopHostCommands::closeToTaskbar() {

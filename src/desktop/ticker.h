@@ -27,14 +27,15 @@ public:
     using TickHandler =
         std::function<void(std::optional<std::int64_t> wakeGap, const TickOutcome& outcome)>;
 
-    // The clock is the wall clock: alarm times come from the page's own wall clock.
-    Ticker(NativeState& state, TickHandler onTick, Clock clock = wallClockMs,
+    // `clock` is the wall clock: alarm times come from the page's own wall clock. `elapsed`
+    // counts real time, suspend included, and measures how long the loop was held up.
+    Ticker(NativeState& state, TickHandler onTick, Clock clock, Clock elapsed,
            QObject* parent = nullptr);
     // Destroying it stops the thread (the jthread asks and joins); the application's ticker
     // lives until the process ends.
 
-    // `previousTick` is the wall-clock time the first gap is measured from.
-    void start(std::int64_t previousTick);
+    // The first gap is measured from now.
+    void start();
 
 private:
     void run(std::stop_token stop, std::int64_t previousTick);
@@ -42,6 +43,7 @@ private:
     NativeState& state_;
     TickHandler onTick_;
     Clock clock_;
+    Clock elapsed_;
     std::mutex sleepMutex_;
     std::condition_variable_any sleeping_;
     std::jthread thread_;

@@ -32,6 +32,10 @@ DbValue columnValue(sqlite3_stmt* stmt, int i) {
 
 } // namespace
 
+bool DatabaseError::busy() const {
+    return (code_ & 0xff) == SQLITE_BUSY;
+}
+
 const DbValue& DbRow::at(std::string_view column) const {
     const auto& names = *columns_;
     const auto found = std::find(names.begin(), names.end(), column);
@@ -97,6 +101,10 @@ Database::~Database() {
     }
     cache_.clear();
     sqlite3_close(db_);
+}
+
+void Database::setBusyTimeout(int milliseconds) {
+    sqlite3_busy_timeout(db_, milliseconds);
 }
 
 void Database::fail() const {

@@ -25,6 +25,8 @@ public:
     DatabaseError(const std::string& message, int code)
         : std::runtime_error(message), code_(code) {}
     int code() const { return code_; }
+    // Another connection holds the lock this statement needed; trying again later may succeed.
+    bool busy() const;
 
 private:
     int code_;
@@ -75,6 +77,9 @@ public:
     }
 
     bool inTransaction() const { return depth_ > 0; }
+
+    // How long a statement waits for another connection's lock before failing as busy.
+    void setBusyTimeout(int milliseconds);
 
     // A consistent copy of the whole database into a new file at `path`, through SQLite's
     // online backup (the log beside the file included).

@@ -16,7 +16,8 @@ import unittest
 from accessible_session import MAIN, AccessibleSession, ModuleTemplate
 from desktop_session import wait_for
 from fake_notifications import BusRecorder
-from running_block import MINUTE_MS, main_window, seed_running_block, window_title
+from running_block import (MINUTE_MS, main_window, open_focus, press_button, seed_running_block,
+                           window_title)
 
 BINARY = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl")
 # After our own argument is gone, so that its module reads no binary of ours.
@@ -29,7 +30,7 @@ FAILED = "That didn’t go through, so nothing changed. The database said:"
 NO_ROOM = "disk I/O error"
 LOCKED = "database is locked"
 START_TIMEOUT = 30
-# Long enough for the app's busy wait on a locked file to run out.
+# Far longer than the app goes on trying a locked file.
 LOCK_TIMEOUT = 30
 
 TEMPLATE = ModuleTemplate(BINARY)
@@ -64,6 +65,7 @@ def disk_full(session, app):
 
 @contextlib.contextmanager
 def locked(session, app):
+    """Another program holds the file's write lock while inside."""
     holder = sqlite3.connect(session.database, isolation_level=None)
     holder.execute("BEGIN EXCLUSIVE")
     try:
@@ -181,6 +183,43 @@ class HostileConditionsTest(unittest.TestCase):
                      what="block_resumed row")
             self.assertEqual(stored_timer_status(session, block), "running")
             self.assertEqual(len(failure_notes(bus)), 1)
+            self.assert_still_running(session, app)
+
+    def test_a_pause_on_a_locked_file_leaves_the_window_answering(self):
+        """Pause while another program holds the file: the window goes on answering (another
+        screen opens, the block's screen comes back), the pause fails as a whole with the
+        database's message, and a pause whose lock is freed while it waits goes through once."""
+        with AccessibleSession(BINARY) as session:
+            app, block = launch(session, running_block=True)
+            window = main_window(session)
+            wait_for_title(session, window, RUNNING_TITLE, START_TIMEOUT)
+
+            def current(name):
+                found = session.find(name, "push button", window_title(session, window))
+                return bool(found and "selected" in found["states"])
+
+            open_focus(session, window)
+            before = every_row(session)
+
+            with locked(session, app) as message:
+                press_button(session, window, "Pause")
+                press_button(session, window, "Today")
+                wait_for(lambda: current("Today"), what="Today opened while the file is held")
+                open_focus(session, window)
+                notice = wait_for(lambda: failure_notice(session, window), timeout=LOCK_TIMEOUT,
+                                  what="the failure notice")
+                self.assertEqual(notice, f"{FAILED} {message}")
+                self.assertEqual(every_row(session), before)
+            self.assertEqual(stored_timer_status(session, block), "running")
+            self.assert_still_running(session, app)
+
+            # Freed while the press may still wait for it: it goes through, once.
+            with locked(session, app):
+                press_button(session, window, "Pause")
+            wait_for(lambda: events_of(session, "block_paused", block), what="block_paused row")
+            wait_for_title(session, window, PAUSED_TITLE)
+            self.assertEqual(len(events_of(session, "block_paused", block)), 1)
+            self.assertEqual(stored_timer_status(session, block), "paused")
             self.assert_still_running(session, app)
 
     def test_a_damaged_page_shows_the_error_screen_and_leaves_the_file_as_it_was(self):

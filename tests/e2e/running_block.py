@@ -67,3 +67,21 @@ def main_window(session, timeout=30):
 
 def window_title(session, window):
     return session.run(["xdotool", "getwindowname", window]).stdout.rstrip("\n")
+
+
+def press_button(session, window, name):
+    """Presses a button of the main window, whose title follows the running block."""
+    wait_for(lambda: session.find(name, "push button", window_title(session, window)),
+             what=f"'{name}'")
+    session.press(name, "push button", window=window_title(session, window))
+
+
+def open_focus(session, window):
+    """The Focus screen, through the running block's pill, as a user would."""
+    def pill():
+        return next((e["name"] for e in session.tree(window_title(session, window))
+                     if e["role"] == "push button"
+                     and (e.get("name") or "").startswith(PROJECT + ", ")), None)
+    press_button(session, window, wait_for(pill, what="the running block's pill"))
+    wait_for(lambda: session.find("Pause", "push button", window_title(session, window)),
+             what="the Focus screen")

@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <deque>
 
 namespace gw::test {
 namespace {
@@ -257,6 +258,48 @@ TEST_F(FocusModelTest, FailedSaveKeepsTheNoteAndTheBlock) {
     EXPECT_EQ(model->view(), QStringLiteral("running"));
     EXPECT_EQ(model->note(), QStringLiteral("Next: the intro"));
     EXPECT_TRUE(step("wrapOpen").toBool());
+}
+
+TEST_F(FocusModelTest, ANoteSavedOnALockedFileWaitsThenGoesThroughOrKeepsTheNote) {
+    std::deque<std::function<void()>> retries;
+    db->setBusyTimeout(ActionQueue::kBusySliceMs);
+    store->actions().setDefer(
+        [&](std::int64_t, std::function<void()> retry) { retries.push_back(std::move(retry)); });
+    for (const bool freed : {true, false}) {
+        SCOPED_TRACE(freed ? "freed while it waits" : "held throughout");
+        const Project thesis = project();
+        run(projectBlock(thesis));
+        model->openWrap();
+        model->setNote(QStringLiteral("Next: the intro"));
+        auto holder = std::make_unique<Database>(path);
+        holder->execute("BEGIN EXCLUSIVE");
+
+        model->saveNoteAndFinish();
+        // Waiting for the lock: nothing is shown yet and the block still runs.
+        EXPECT_TRUE(failures.text().isEmpty());
+        EXPECT_EQ(model->view(), QStringLiteral("running"));
+        ASSERT_EQ(retries.size(), 1u);
+        if (freed) {
+            holder->execute("COMMIT");
+        }
+        while (!retries.empty()) {
+            auto retry = std::move(retries.front());
+            retries.pop_front();
+            retry();
+        }
+
+        if (freed) {
+            EXPECT_TRUE(failures.text().isEmpty());
+            EXPECT_EQ(model->view(), QStringLiteral("transition"));
+            EXPECT_EQ(repos->projects.get(thesis.id)->nextStep, "Next: the intro");
+        } else {
+            EXPECT_EQ(failures.text(), QStringLiteral("database is locked"));
+            EXPECT_EQ(model->view(), QStringLiteral("running"));
+            EXPECT_EQ(model->note(), QStringLiteral("Next: the intro"));
+            EXPECT_TRUE(step("wrapOpen").toBool());
+            holder->execute("COMMIT");
+        }
+    }
 }
 
 TEST_F(FocusModelTest, NewBlockStartsWithAClosedStepAndAnEmptyNote) {

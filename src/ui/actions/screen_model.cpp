@@ -39,8 +39,24 @@ bool ScreenModel::attempt(const char* what, const std::function<void(AppStore&)>
     return failures_.attempt(what, [&] { action(*store_); });
 }
 
-void ScreenModel::tell(const char* what, const std::string& text) {
-    failures_.report(what, QString::fromStdString(text), FailureSource::App);
+void ScreenModel::request(const char* what, std::function<void(AppStore&)> action,
+                          std::function<void()> done) {
+    if (!store_)
+        return;
+    AppStore* store = store_;
+    // The screen may be gone by the time a retried action settles; the failures outlive it.
+    ActionFailures* failures = &failures_;
+    store->actions().run(
+        [store, action = std::move(action)] { action(*store); },
+        [failures, what, done = std::move(done)](const std::optional<ActionFailure>& failure) {
+            if (failure)
+                failures->report(what, QString::fromStdString(failure->text), failure->source);
+            else {
+                failures->dismiss();
+                if (done)
+                    done();
+            }
+        });
 }
 
 void ScreenModel::listen() {

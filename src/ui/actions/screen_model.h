@@ -38,14 +38,20 @@ protected:
     // while it is; `previous` is null on the first call. Emit only what changed.
     virtual void refresh(const AppState& state, const AppState* previous) = 0;
 
-    // Runs a store action; false (and the failure shown by the shell) when it threw or when
-    // there is no store.
+    // Runs a store action at once; false (and the failure shown by the shell) when it threw
+    // (also when an earlier action still waits for the locked file) or when there is no store.
+    // For callers that need the answer now, such as a form that keeps its text on a failure.
     bool attempt(const char* what, const std::function<void(AppStore&)>& action);
+    // Runs a store action in its turn: at once, or, while the file is locked by another program,
+    // again from the event loop until it goes through or its failure is shown. `action` may run
+    // after the caller returned, so it and `done` (told once it went through) must hold copies
+    // of what they use.
+    void request(const char* what, std::function<void(AppStore&)> action,
+                 std::function<void()> done = {});
 
-    // Tells the user, where failures show, of something the app itself could not do.
-    void tell(const char* what, const std::string& text);
 
     AppStore* store() const { return store_; }
+    ActionFailures& failures() const { return failures_; }
     std::int64_t now() const { return now_(); }
 
 private:

@@ -24,7 +24,7 @@ QString AwayModel::body() const {
 }
 
 void AwayModel::resolve(bool countIt) {
-    attempt("resolveAway", [countIt](AppStore& store) { store.resolveAway(countIt); });
+    request("resolveAway", [countIt](AppStore& store) { store.resolveAway(countIt); });
 }
 
 } // namespace gw

@@ -9,6 +9,7 @@
 #include "core/plain_text.h"
 #include "core/task_triage.h"
 #include "core/texts.h"
+#include "ui/actions/action_failures.h"
 #include "ui/shell/focus_target.h"
 
 #include <QKeyEvent>
@@ -375,16 +376,16 @@ void FocusModel::handleKey(FocusKey key) {
 }
 
 void FocusModel::togglePause() {
-    attempt("togglePause", [](AppStore& store) { store.togglePause(); });
+    request("togglePause", [](AppStore& store) { store.togglePause(); });
 }
 
 void FocusModel::resumeForStarter() {
     const int minutes = starterMinutes_;
-    attempt("runActiveFor", [minutes](AppStore& store) { store.runActiveFor(minutes); });
+    request("runActiveFor", [minutes](AppStore& store) { store.runActiveFor(minutes); });
 }
 
 void FocusModel::extend() {
-    attempt("extend", [](AppStore& store) { store.extend(); });
+    request("extend", [](AppStore& store) { store.extend(); });
 }
 
 void FocusModel::extendAndClose() {
@@ -410,11 +411,16 @@ void FocusModel::wrapKey() {
         finish();
 }
 
-bool FocusModel::finishWith(const char* what, const std::string& reason,
+void FocusModel::finishWith(const char* what, const std::string& reason,
                             const std::optional<std::string>& breadcrumb,
-                            const std::optional<std::string>& habitResult) {
-    return attempt(what,
-                   [&](AppStore& store) { store.finishActive(reason, breadcrumb, habitResult); });
+                            const std::optional<std::string>& habitResult,
+                            std::function<void()> done) {
+    request(
+        what,
+        [reason, breadcrumb, habitResult](AppStore& store) {
+            store.finishActive(reason, breadcrumb, habitResult);
+        },
+        std::move(done));
 }
 
 void FocusModel::finish() {
@@ -429,8 +435,12 @@ void FocusModel::saveNoteAndFinish() {
     const std::string note = note_.toStdString();
     const bool lost = store() && store()->state().active &&
                       projectGone(store()->state(), store()->state().active->block);
-    if (finishWith("finishActive", "completed", note) && lost && !trimmed(note).empty())
-        tell("saveBreadcrumb", t("focus.noteNotSaved"));
+    std::function<void()> done;
+    if (lost && !trimmed(note).empty())
+        done = [failures = &failures(), text = QString::fromStdString(t("focus.noteNotSaved"))] {
+            failures->report("saveBreadcrumb", text, FailureSource::App);
+        };
+    finishWith("finishActive", "completed", note, std::nullopt, std::move(done));
 }
 
 void FocusModel::finishWithoutNote() {
@@ -441,7 +451,7 @@ void FocusModel::taskDoneAndFinish() {
     if (!store() || !store()->state().active)
         return;
     const std::optional<std::string> taskId = store()->state().active->block.taskId;
-    attempt("finishActive", [&](AppStore& store) {
+    request("finishActive", [taskId](AppStore& store) {
         if (taskId)
             store.setTaskDone(*taskId, true);
         store.finishActive("completed");
@@ -454,11 +464,12 @@ void FocusModel::finishHabit(const QString& result) {
 }
 
 void FocusModel::setTaskDone(const QString& taskId, bool done) {
-    attempt("setTaskDone", [&](AppStore& store) { store.setTaskDone(taskId.toStdString(), done); });
+    request("setTaskDone",
+            [id = taskId.toStdString(), done](AppStore& store) { store.setTaskDone(id, done); });
 }
 
 void FocusModel::toggleSound() {
-    attempt("updateSettings", [](AppStore& store) {
+    request("updateSettings", [](AppStore& store) {
         store.updateSettings({{"focusSound", !store.state().settings.focusSound}});
     });
 }
@@ -469,7 +480,7 @@ void FocusModel::showMiniTimer() {
 }
 
 void FocusModel::quickStart(bool starter) {
-    attempt("quickStart", [starter](AppStore& store) {
+    request("quickStart", [starter](AppStore& store) {
         store.quickStart(starter ? std::optional(store.state().settings.starterMinutes)
                                  : std::nullopt);
     });
@@ -479,7 +490,7 @@ void FocusModel::startNext(bool starter) {
     const std::optional<std::string> next = nextBlockId_;
     if (!next)
         return;
-    attempt("startBlock", [&](AppStore& store) {
+    request("startBlock", [next, starter](AppStore& store) {
         store.startBlock(*next, starter ? std::optional(store.state().settings.starterMinutes)
                                         : std::nullopt);
     });

@@ -111,9 +111,10 @@ private:
     void applyTransition(const AppState& state);
     void applyNothing(const AppState& state);
     void setWrapOpen(bool open);
-    bool finishWith(const char* what, const std::string& reason,
+    void finishWith(const char* what, const std::string& reason,
                     const std::optional<std::string>& breadcrumb = std::nullopt,
-                    const std::optional<std::string>& habitResult = std::nullopt);
+                    const std::optional<std::string>& habitResult = std::nullopt,
+                    std::function<void()> done = {});
     void handleKey(FocusKey key);
     bool onMac() const;
 

@@ -5,12 +5,12 @@
 namespace gw {
 
 void HabitActions::log(const QString& habitId, const QString& result) {
-    attempt("logHabit",
-            [&](AppStore& store) { store.logHabit(habitId.toStdString(), result.toStdString()); });
+    request("logHabit", [id = habitId.toStdString(), result = result.toStdString()](
+                            AppStore& store) { store.logHabit(id, result); });
 }
 
 void HabitActions::clear(const QString& habitId) {
-    attempt("clearHabit", [&](AppStore& store) { store.clearHabit(habitId.toStdString()); });
+    request("clearHabit", [id = habitId.toStdString()](AppStore& store) { store.clearHabit(id); });
 }
 
 } // namespace gw

@@ -105,19 +105,20 @@ void PlanModel::showView(const AppState& state) {
 }
 
 void PlanModel::moveBlock(const QString& blockId, int step) {
-    attempt("moveBlock", [&](AppStore& store) { store.moveBlock(blockId.toStdString(), step); });
+    request("moveBlock",
+            [id = blockId.toStdString(), step](AppStore& store) { store.moveBlock(id, step); });
 }
 
 void PlanModel::removeBlock(const QString& blockId) {
-    attempt("removeBlock", [&](AppStore& store) { store.removeBlock(blockId.toStdString()); });
+    request("removeBlock",
+            [id = blockId.toStdString()](AppStore& store) { store.removeBlock(id); });
 }
 
 void PlanModel::setBlockProject(const QString& blockId, const QString& projectId) {
-    attempt("setBlockProject", [&](AppStore& store) {
-        store.setBlockProject(blockId.toStdString(), projectId.isEmpty()
-                                                         ? std::nullopt
-                                                         : std::optional(projectId.toStdString()));
-    });
+    request("setBlockProject",
+            [id = blockId.toStdString(),
+             project = projectId.isEmpty() ? std::nullopt : std::optional(projectId.toStdString())](
+                AppStore& store) { store.setBlockProject(id, project); });
 }
 
 bool PlanModel::startBlock(const QString& blockId) {
@@ -130,7 +131,7 @@ bool PlanModel::startBlock(const QString& blockId) {
 }
 
 void PlanModel::addWork() {
-    attempt("addBlock", [](AppStore& store) {
+    request("addBlock", [](AppStore& store) {
         const auto& state = store.state();
         const std::string energy = state.plan ? state.plan->energyLevel : "medium";
         NewBlock block;
@@ -140,7 +141,7 @@ void PlanModel::addWork() {
 }
 
 void PlanModel::addQuickTasks() {
-    attempt("addBlock", [](AppStore& store) {
+    request("addBlock", [](AppStore& store) {
         NewBlock block;
         block.projectId = std::optional<std::string>();
         block.label = "tasks";
@@ -150,11 +151,10 @@ void PlanModel::addQuickTasks() {
 }
 
 void PlanModel::addHabit(const QString& habitId) {
-    attempt("addBlock", [&](AppStore& store) {
+    request("addBlock", [id = habitId.toStdString()](AppStore& store) {
         const auto& habits = store.state().habits;
-        const auto found = std::find_if(habits.begin(), habits.end(), [&](const Habit& habit) {
-            return habit.id == habitId.toStdString();
-        });
+        const auto found = std::find_if(habits.begin(), habits.end(),
+                                        [&](const Habit& habit) { return habit.id == id; });
         if (found == habits.end())
             return;
         NewBlock block;
@@ -166,7 +166,7 @@ void PlanModel::addHabit(const QString& habitId) {
 }
 
 void PlanModel::addBreak() {
-    attempt("addBlock", [](AppStore& store) {
+    request("addBlock", [](AppStore& store) {
         NewBlock block;
         block.kind = "break";
         block.label = "break";

@@ -142,7 +142,7 @@ QVariantList ShellModel::shortcuts() const {
 }
 
 void ShellModel::togglePause() {
-    attempt("togglePause", [](AppStore& store) { store.togglePause(); });
+    request("togglePause", [](AppStore& store) { store.togglePause(); });
 }
 
 void ShellModel::showCapture() {

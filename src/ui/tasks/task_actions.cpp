@@ -24,13 +24,15 @@ bool TaskActions::create(const QString& title, const QString& urgency, const QSt
 }
 
 void TaskActions::setDone(const QString& id, bool done) {
-    attempt("setTaskDone", [&](AppStore& store) { store.setTaskDone(id.toStdString(), done); });
+    request("setTaskDone",
+            [id = id.toStdString(), done](AppStore& store) { store.setTaskDone(id, done); });
 }
 
 void TaskActions::setUrgency(const QString& id, const QString& urgency) {
     TaskChanges changes;
     changes.urgency = urgency.toStdString();
-    attempt("updateTask", [&](AppStore& store) { store.updateTask(id.toStdString(), changes); });
+    request("updateTask",
+            [id = id.toStdString(), changes](AppStore& store) { store.updateTask(id, changes); });
 }
 
 bool TaskActions::save(const QString& id, const QString& title, const QString& size,
@@ -47,16 +49,17 @@ bool TaskActions::save(const QString& id, const QString& title, const QString& s
 }
 
 void TaskActions::move(const QString& id, const QString& otherId) {
-    attempt("moveTask",
-            [&](AppStore& store) { store.moveTask(id.toStdString(), otherId.toStdString()); });
+    request("moveTask", [id = id.toStdString(), otherId = otherId.toStdString()](AppStore& store) {
+        store.moveTask(id, otherId);
+    });
 }
 
 void TaskActions::doNext(const QString& id) {
-    attempt("doTaskNext", [&](AppStore& store) { store.doTaskNext(id.toStdString()); });
+    request("doTaskNext", [id = id.toStdString()](AppStore& store) { store.doTaskNext(id); });
 }
 
 void TaskActions::letGo(const QString& id) {
-    attempt("letGoTask", [&](AppStore& store) { store.letGoTask(id.toStdString()); });
+    request("letGoTask", [id = id.toStdString()](AppStore& store) { store.letGoTask(id); });
 }
 
 } // namespace gw

@@ -269,7 +269,8 @@ bool TodayModel::startBlock(const QString& blockId, bool starter) {
 }
 
 void TodayModel::skipBlock(const QString& blockId) {
-    attempt("skipPlanned", [&](AppStore& store) { store.skipPlanned(blockId.toStdString()); });
+    request("skipPlanned",
+            [id = blockId.toStdString()](AppStore& store) { store.skipPlanned(id); });
 }
 
 } // namespace gw
