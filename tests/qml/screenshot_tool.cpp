@@ -194,8 +194,9 @@ void shootScenes(QQuickWindow& main, gw::UiBridges& bridges, gw::StartupStandIn&
     for (const gw::Scene& scene : gw::allScenes()) {
         gw::SceneStore store;
         openScene(store, scene.seed, bridges, sceneClock, theme);
-        startup.set(QStringLiteral("ready"));
+        // At its location before the shell is built, so the screen is made once, for it.
         bridges.router.navigate(scene.location);
+        startup.set(QStringLiteral("ready"));
         main.resize(scene.size);
         main.show();
         QCoreApplication::processEvents();

@@ -9,10 +9,14 @@ Item {
     property real spacing: 0
     property int alignment: Qt.AlignLeft
 
+    readonly property var shown: Array.from(children).filter(item => item.visible)
+    // One row's width: apart from the rows, so that a layout may size the row by it.
+    readonly property real naturalWidth: shown.reduce((sum, item) => sum + item.width, 0)
+        + Math.max(0, shown.length - 1) * spacing
+
     // The rows of shown items, read again whenever an item appears, goes or changes size, or
     // the row changes width.
     readonly property var placement: {
-        const shown = Array.from(children).filter(item => item.visible)
         const rows = []
         let row = { items: [], width: 0, height: 0 }
         for (const item of shown) {
@@ -28,14 +32,12 @@ Item {
         }
         if (row.items.length > 0)
             rows.push(row)
-        const natural = shown.reduce((sum, item) => sum + item.width, 0)
-            + Math.max(0, shown.length - 1) * spacing
         const height = rows.reduce((sum, r) => sum + r.height, 0)
             + Math.max(0, rows.length - 1) * spacing
-        return { rows: rows, natural: natural, height: height }
+        return { rows: rows, height: height }
     }
 
-    implicitWidth: placement.natural
+    implicitWidth: naturalWidth
     implicitHeight: placement.height
 
     onPlacementChanged: place()
