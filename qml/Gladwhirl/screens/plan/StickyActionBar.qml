@@ -67,7 +67,9 @@ Item {
             z: -1
             width: bar.width - 2 * inset
             height: bar.height - 2 * inset
-            visible: slot.lift > 0
+            // Not with the software renderer: Qt 6.4's software layer crashes drawing a page
+            // into a smaller texture (in QPainter::drawPixmap, on the first floating frame).
+            visible: slot.lift > 0 && GraphicsInfo.api !== GraphicsInfo.Software
             live: visible
             sourceItem: visible ? slot.layout.body : null
             sourceRect: Qt.rect(bar.x + x - slot.layout.body.x, bar.y + y - slot.layout.body.y,
