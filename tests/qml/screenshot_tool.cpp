@@ -64,7 +64,8 @@ bool singleColour(const QImage& image) {
     const QRgb first = pixels.pixel(0, 0);
     for (int y = 0; y < pixels.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        if (std::any_of(line, line + pixels.width(), [first](QRgb pixel) { return pixel != first; }))
+        if (std::any_of(line, line + pixels.width(),
+                        [first](QRgb pixel) { return pixel != first; }))
             return false;
     }
     return true;

@@ -174,12 +174,15 @@ void scrollToEnd(QQuickWindow& window) {
 
 // The scenes whose state shows in a card under the controls.
 bool cardUnderControls(const QString& name) {
-    static const QStringList names{
-        QStringLiteral("focus-wrapup-heads-up"), QStringLiteral("focus-wrap-open"),
-        QStringLiteral("focus-bell"),            QStringLiteral("focus-bell-wrap-open"),
-        QStringLiteral("focus-bell-starter"),    QStringLiteral("focus-bell-cap"),
-        QStringLiteral("focus-quick-tasks-step"), QStringLiteral("focus-task-step"),
-        QStringLiteral("focus-habit-step")};
+    static const QStringList names{QStringLiteral("focus-wrapup-heads-up"),
+                                   QStringLiteral("focus-wrap-open"),
+                                   QStringLiteral("focus-bell"),
+                                   QStringLiteral("focus-bell-wrap-open"),
+                                   QStringLiteral("focus-bell-starter"),
+                                   QStringLiteral("focus-bell-cap"),
+                                   QStringLiteral("focus-quick-tasks-step"),
+                                   QStringLiteral("focus-task-step"),
+                                   QStringLiteral("focus-habit-step")};
     return names.contains(name);
 }
 
