@@ -74,8 +74,8 @@ Item {
             sourceItem: visible ? slot.layout.body : null
             sourceRect: Qt.rect(bar.x + x - slot.layout.body.x, bar.y + y - slot.layout.body.y,
                                 width, height)
-            textureSize: Qt.size(Math.max(1, Math.round(width / 4)),
-                                 Math.max(1, Math.round(height / 4)))
+            textureSize.width: Math.max(1, Math.round(width / 4))
+            textureSize.height: Math.max(1, Math.round(height / 4))
             smooth: true
         }
 
