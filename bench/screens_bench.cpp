@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -114,13 +115,54 @@ void measureExport(AppInProcess& app, test::RecordingPlatform& platform) {
                 msSince(total), longestStall, size / (1024 * 1024));
 }
 
+// The first item named `name` under `from`, through the visual tree.
+QQuickItem* findItem(QQuickItem* from, const QString& name) {
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem* child : from->childItems()) {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// One frame of the plan builder scrolled a step, with the action bar floating over the page,
+// drawn with the blur under the bar and without it: what the blur adds to a scrolling frame.
+void measureBarScroll(AppInProcess& app) {
+    app.show(QStringLiteral("/plan?new=1"));
+    QQuickWindow& window = app.main();
+    QQuickItem* main = findItem(window.contentItem(), QStringLiteral("main"));
+    QQuickItem* blur = findItem(window.contentItem(), QStringLiteral("actionBarBlur"));
+    if (!main || !blur) {
+        std::printf("%-26s (no builder page)\n", "Plan bar, scrolling");
+        return;
+    }
+    const qreal end = main->property("contentHeight").toReal() - main->height();
+    for (const bool blurred : {true, false}) {
+        std::vector<double> times;
+        for (int step = 0; step < 40; ++step) {
+            // Above the page's end, so the bar floats: up and down through 200 px.
+            main->setProperty("contentY", std::max<qreal>(0, end - 240 + (step % 20) * 10));
+            if (!blurred)
+                blur->setVisible(false);
+            QElapsedTimer timer;
+            timer.start();
+            window.grabWindow();
+            times.push_back(msSince(timer));
+        }
+        report(blurred ? "Plan bar frame, blurred" : "Plan bar frame, plain", times);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     // bench/run-all.sh runs it with no display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // GW_BENCH_OPENGL=1 (with a display) draws as the app does by default.
+    if (!qEnvironmentVariableIsSet("GW_BENCH_OPENGL"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication application(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     loadAppFonts();
@@ -145,6 +187,7 @@ int main(int argc, char** argv) {
     using None = QObject;
     measureScreen<None>(app, "Today", QStringLiteral("/"), nullptr);
     measureScreen<None>(app, "Plan", QStringLiteral("/plan"), nullptr);
+    measureBarScroll(app);
     measureScreen<None>(app, "Tasks (2,000)", QStringLiteral("/tasks"), nullptr);
     measureScreen(app, "Calendar", QStringLiteral("/calendar"), &bridges.calendar);
     measureScreen(app, "Past days", QStringLiteral("/history"), &bridges.history);

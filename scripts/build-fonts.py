@@ -8,12 +8,14 @@ import sys
 from pathlib import Path
 
 from fontTools.merge import Merger
+from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont
 from fontTools.varLib import instancer
 
 NUNITO_WEIGHTS = (400, 600, 700, 800)
 FREDOKA_WEIGHTS = (500, 600)
 SUBSETS = ("latin", "latin-ext")
+PAUSE_SIGN = 0x23F8
 WEIGHT_NAMES = {400: "Regular", 500: "Medium", 600: "SemiBold", 700: "Bold", 800: "ExtraBold"}
 
 
@@ -32,6 +34,39 @@ def rename(font: TTFont, family: str, weight: int) -> None:
     font["head"].macStyle = 0
 
 
+def add_pause_sign(font: TTFont) -> None:
+    """Draws the pause sign the running block's pill shows (two bars, figure wide and cap high).
+
+    Neither family has it, so it fell back to the colour emoji font and drew as a coloured box.
+    """
+    advance = font["hmtx"][font.getBestCmap()[ord("0")]][0]
+    top = font["OS/2"].sCapHeight
+    bar, gap = round(advance * 0.2), round(advance * 0.2)
+    left = (advance - 2 * bar - gap) // 2
+    corner = bar // 3
+    pen = TTGlyphPen(None)
+    for x in (left, left + bar + gap):
+        pen.moveTo((x, corner))
+        pen.lineTo((x, top - corner))
+        pen.qCurveTo((x, top), (x + corner, top))
+        pen.lineTo((x + bar - corner, top))
+        pen.qCurveTo((x + bar, top), (x + bar, top - corner))
+        pen.lineTo((x + bar, corner))
+        pen.qCurveTo((x + bar, 0), (x + bar - corner, 0))
+        pen.lineTo((x + corner, 0))
+        pen.qCurveTo((x, 0), (x, corner))
+        pen.closePath()
+    name = "uni23F8"
+    order = font.getGlyphOrder() + [name]
+    font.setGlyphOrder(order)
+    font["glyf"].glyphOrder = order
+    font["glyf"][name] = pen.glyph()
+    font["hmtx"][name] = (advance, left)
+    for table in font["cmap"].tables:
+        if table.isUnicode():
+            table.cmap[PAUSE_SIGN] = name
+
+
 def save_merged(parts: list, family: str, weight: int, out_dir: Path) -> None:
     tmp = []
     for i, part in enumerate(parts):
@@ -40,6 +75,7 @@ def save_merged(parts: list, family: str, weight: int, out_dir: Path) -> None:
         part.save(path)
         tmp.append(str(path))
     merged = Merger().merge(tmp) if len(tmp) > 1 else TTFont(tmp[0])
+    add_pause_sign(merged)
     rename(merged, family, weight)
     merged.save(out_dir / f"{family}-{weight}.ttf")
     for path in tmp:

@@ -7,9 +7,11 @@
 #include "ui/app_fonts.h"
 #include "ui/bridges.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -17,8 +19,10 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(GladwhirlPlugin)
@@ -52,28 +56,64 @@ const MainShot kMainShots[] = {
     {"main-loading", "loading", "", kMainSize},
     {"main-failed", "failed", kShortError, kMainSize},
     {"main-failed-narrow", "failed", kLongError, kNarrowSize},
-    {"main-ready", "ready", "", kMainSize},
 };
+
+// True when every pixel has the first one's colour: a window that drew nothing of its own.
+bool singleColour(const QImage& image) {
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb first = pixels.pixel(0, 0);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        if (std::any_of(line, line + pixels.width(),
+                        [first](QRgb pixel) { return pixel != first; }))
+            return false;
+    }
+    return true;
+}
+
+QByteArray pictureDigest(const QImage& image) {
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (int y = 0; y < pixels.height(); ++y)
+        digest.addData(QByteArrayView(reinterpret_cast<const char*>(pixels.constScanLine(y)),
+                                      pixels.width() * 4));
+    return digest.result();
+}
 
 class Shooter {
 public:
     explicit Shooter(QString folder) : folder_(std::move(folder)) {}
 
+    // Saves the window's picture. A picture of one colour, or the very picture of an earlier
+    // shot, means the state it is named for was never drawn: the run fails, naming it.
     void shoot(QQuickWindow* window, QSize size, const QString& name) {
         window->resize(size);
         window->show();
         // Let the loaders, layouts and polish settle before drawing.
         QCoreApplication::processEvents();
         const QString path = folder_ + QLatin1Char('/') + name + QStringLiteral(".png");
-        const bool saved = window->grabWindow().save(path);
+        const QImage picture = window->grabWindow();
+        const bool saved = picture.save(path);
         std::printf("%s %s\n", saved ? "wrote" : "FAILED to write", qPrintable(path));
         ok_ = ok_ && saved;
+        if (picture.isNull() || singleColour(picture)) {
+            std::fprintf(stderr, "EMPTY picture: %s draws a single colour\n", qPrintable(name));
+            ok_ = false;
+            return;
+        }
+        const auto [seen, isNew] = shots_.try_emplace(pictureDigest(picture), name);
+        if (!isNew) {
+            std::fprintf(stderr, "SAME picture: %s draws what %s drew\n", qPrintable(name),
+                         qPrintable(seen->second));
+            ok_ = false;
+        }
     }
 
     bool ok() const { return ok_; }
 
 private:
     QString folder_;
+    std::map<QByteArray, QString> shots_;
     bool ok_ = true;
 };
 
@@ -155,8 +195,9 @@ void shootScenes(QQuickWindow& main, gw::UiBridges& bridges, gw::StartupStandIn&
     for (const gw::Scene& scene : gw::allScenes()) {
         gw::SceneStore store;
         openScene(store, scene.seed, bridges, sceneClock, theme);
-        startup.set(QStringLiteral("ready"));
+        // At its location before the shell is built, so the screen is made once, for it.
         bridges.router.navigate(scene.location);
+        startup.set(QStringLiteral("ready"));
         main.resize(scene.size);
         main.show();
         QCoreApplication::processEvents();

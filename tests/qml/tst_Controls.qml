@@ -16,6 +16,17 @@ Item {
     Component { id: popComponent; Rectangle { id: box; property alias pop: pop; width: 50; height: 50; opacity: 0; Pop { id: pop; target: box } } }
     Component { id: headerComponent; PageHeader { width: 500; title: "Plan"; subtitle: "Shape the day" } }
     Component {
+        id: actionsHeaderComponent
+        PageHeader {
+            title: "Wins for Wednesday, December 30"
+            helpTopic: "wins"
+            property alias hiddenAction: hiddenAction
+            property alias lastAction: lastAction
+            Button { id: hiddenAction; size: "sm"; text: "Close the day" }
+            Button { id: lastAction; size: "sm"; text: "Calendar" }
+        }
+    }
+    Component {
         id: pageComponent
         PageLayout {
             anchors.fill: parent
@@ -273,6 +284,28 @@ Item {
             mouseClick(help)
             compare(helpSpy.count, 1)
             compare(helpSpy.signalArguments[0][0], "plan")
+        }
+
+        // A hidden action leaves no gap at the right; in a narrow header a long title wraps
+        // inside it and the actions go under it.
+        function test_headerActionsAndLongTitle_data() {
+            return [{ tag: "wide, both actions", width: 900, hide: false, sideBySide: true },
+                    { tag: "wide, one hidden", width: 900, hide: true, sideBySide: true },
+                    { tag: "narrow, one hidden", width: 300, hide: true, sideBySide: false }]
+        }
+        function test_headerActionsAndLongTitle(data) {
+            const header = make(actionsHeaderComponent, { width: data.width })
+            header.hiddenAction.visible = !data.hide
+            compare(header.sideBySide, data.sideBySide)
+            // The actions' row lays out at the next polish.
+            const lastEdge = () => header.lastAction.mapToItem(header, 0, 0).x
+                                   + (data.sideBySide ? header.lastAction.width : 0)
+            tryCompare({ get edge() { return lastEdge() } }, "edge", data.sideBySide ? header.width : 0)
+            const heading = Find.find(header, it => it.text === header.title)
+            const help = findChild(header, "helpButton")
+            verify(heading.mapToItem(header, 0, 0).x + heading.width + help.width <= header.width)
+            verify(help.mapToItem(header, 0, 0).x + help.width <= header.width)
+            compare(heading.lineCount > 1, !data.sideBySide)
         }
 
         // The test window is 600 px wide: below 640 the page keeps 1 rem across, 1.5 rem down.

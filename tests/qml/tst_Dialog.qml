@@ -94,14 +94,21 @@ Item {
         }
 
         function test_panelSizeAndName_data() {
+            // Widened as the session prompt is: min(94 %, 520 px).
             return [{ tag: "wide window", width: 800, panel: 460 },
-                    { tag: "narrow window", width: 400, panel: 368 }]
+                    { tag: "narrow window", width: 400, panel: 368 },
+                    { tag: "widened, wide window", width: 800, widen: true, panel: 520 },
+                    { tag: "widened, narrow window", width: 420, widen: true, panel: 394.8 }]
         }
         function test_panelSizeAndName(data) {
             host.width = data.width
             const page = openDialog()
+            if (data.widen) {
+                page.dialog.panelWidth = 520
+                page.dialog.widthShare = 0.94
+            }
             const panel = findChild(page.dialog, "dialogPanel")
-            compare(panel.width, data.panel)
+            fuzzyCompare(panel.width, data.panel, 0.01)
             compare(panel.radius, 24)
             compare(panel.Accessible.name, "Keyboard shortcuts")
             compare(panel.Accessible.description, "Keyboard shortcuts")

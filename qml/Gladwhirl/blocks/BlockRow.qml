@@ -63,13 +63,19 @@ Rectangle {
         }
         Column {
             Layout.fillWidth: true
+            // The drop-down takes the title's line: its text starts at the title's edge (its
+            // padding hangs outside) and it is no taller, so the row keeps its height.
             Loader {
-                width: parent.width
+                objectName: "projectEditor"
+                x: item ? -item.leftPadding : 0
+                width: parent.width - x
+                height: title.implicitHeight
                 active: row.projectEditor !== null
                 visible: active
                 sourceComponent: row.projectEditor
             }
             Text {
+                id: title
                 width: parent.width
                 visible: row.projectEditor === null
                 text: row.block.title || ""

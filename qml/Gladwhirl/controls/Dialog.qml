@@ -12,7 +12,9 @@ Item {
     property string description: ""
     // The title stays the dialog's name for screen readers but is not drawn.
     property bool titleHidden: false
+    // The panel is min(widthShare of the window, panelWidth) wide; a caller widens both.
     property real panelWidth: 460
+    property real widthShare: 0.92
     default property alias content: body.data
 
     signal closeRequested()
@@ -69,7 +71,7 @@ Item {
                 id: panel
                 objectName: "dialogPanel"
                 anchors.centerIn: parent
-                width: Math.min(0.92 * parent.width, dialog.panelWidth)
+                width: Math.min(dialog.widthShare * parent.width, dialog.panelWidth)
                 height: Math.min(parent.height - 2 * Theme.rem, column.implicitHeight + 2 * padding)
                 readonly property real padding: 1.5 * Theme.rem
                 radius: Theme.radiusDialog

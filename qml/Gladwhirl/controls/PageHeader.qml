@@ -16,7 +16,7 @@ Item {
     signal helpRequested(string topic)
 
     readonly property real gap: 0.75 * Theme.rem
-    readonly property bool hasActions: actionFlow.children.length > 0
+    readonly property bool hasActions: actionFlow.shown.length > 0
     readonly property bool sideBySide: !hasActions
         || titleBlock.implicitWidth + gap + actionFlow.naturalWidth <= width
 
@@ -33,6 +33,10 @@ Item {
             Text {
                 id: heading
                 anchors.bottom: parent.bottom
+                // A long title ("Wins for Wednesday, December 30") wraps beside its help button.
+                width: Math.min(implicitWidth,
+                                header.width - (help.visible ? help.width + header.gap : 0))
+                wrapMode: Text.Wrap
                 text: header.title
                 font.family: Theme.fontDisplay
                 font.pixelSize: 28
@@ -44,6 +48,7 @@ Item {
                 Accessible.name: text
             }
             HelpButton {
+                id: help
                 objectName: "helpButton"
                 anchors.verticalCenter: heading.verticalCenter
                 visible: header.helpTopic.length > 0
@@ -66,8 +71,10 @@ Item {
 
     Flow {
         id: actionFlow
-        readonly property real naturalWidth: Array.from(children, c => c.implicitWidth)
-            .reduce((sum, w) => sum + w, 0) + Math.max(0, children.length - 1) * spacing
+        // Hidden actions take no room, or the shown ones stand off the right edge.
+        readonly property var shown: Array.from(children).filter(c => c.visible)
+        readonly property real naturalWidth: shown.map(c => c.implicitWidth)
+            .reduce((sum, w) => sum + w, 0) + Math.max(0, shown.length - 1) * spacing
         x: header.sideBySide ? header.width - width : 0
         y: header.sideBySide ? header.height - height : titleBlock.implicitHeight + header.gap
         width: Math.min(naturalWidth, header.width)

@@ -7,6 +7,8 @@ import Gladwhirl
 Flickable {
     id: page
     default property alias content: column.data
+    // The column the children stand in, for a part that draws what lies under it.
+    readonly property Item body: column
 
     readonly property bool roomy: (Window.width > 0 ? Window.width : width) >= 640
     readonly property real padAcross: roomy ? 2 * Theme.rem : Theme.rem

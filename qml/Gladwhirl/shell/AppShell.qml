@@ -68,10 +68,26 @@ FocusScope {
         Flickable {
             id: main
             objectName: "main"
+            // While the moment toast shows, the scrolling area ends above it, so it covers no
+            // part of a screen; the control with the focus stays in view.
+            readonly property real toastBand: toast.visible
+                ? Math.max(0, frame.height - bottomBar.height - toast.y + 0.5 * Theme.rem) : 0
+            onToastBandChanged: Qt.callLater(keepFocusInView)
+            function keepFocusInView() {
+                const item = Window.activeFocusItem
+                let inside = item
+                while (inside && inside !== main.contentItem)
+                    inside = inside.parent
+                if (!inside)
+                    return
+                const bottom = item.mapToItem(main.contentItem, 0, item.height).y
+                if (bottom > contentY + height)
+                    contentY = Math.min(bottom - height, Math.max(0, contentHeight - height))
+            }
             x: sidebar.width
             y: header.height
             width: parent.width - x
-            height: parent.height - y - bottomBar.height
+            height: parent.height - y - bottomBar.height - toastBand
             contentWidth: width
             contentHeight: column.height
             clip: true
@@ -111,6 +127,8 @@ FocusScope {
         }
 
         MomentToast {
+            id: toast
+            objectName: "momentToast"
             visible: shell.framed && Shell.momentVisible
             anchors.right: parent.right
             anchors.bottom: parent.bottom

@@ -54,6 +54,10 @@ Item {
             return
         }
         components[file] = component
+        // The same screen for other parameters (another day's wins, another project) is built
+        // afresh too: a Loader given the component it holds keeps its item.
+        if (loader.sourceComponent === component)
+            loader.sourceComponent = null
         loader.sourceComponent = component
     }
 

@@ -137,7 +137,13 @@ Item {
             const flick = createTemporaryObject(scrolledPage, host)
             waitForRendering(flick)
             const bar = flick.bar
-            const barBottom = () => bar.mapToItem(flick, 0, bar.children[0].y + bar.children[0].height).y
+            const drawn = Find.find(flick, it => it.objectName === "actionBar")
+            const barBottom = () => drawn.mapToItem(flick, 0, drawn.height).y
+            // The bar stands outside the column its blur draws, or it would draw itself.
+            let inside = drawn
+            while (inside && inside !== pageLayout(flick).body)
+                inside = inside.parent
+            verify(!inside)
             // Far down the page, the bar is held at the bottom of the viewport.
             verify(bar.lift > 0)
             fuzzyCompare(barBottom(), flick.height, 1)

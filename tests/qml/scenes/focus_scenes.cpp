@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -162,6 +163,29 @@ Scene wide(const char* name, std::function<void(SceneStore&)> seed,
             std::move(then)};
 }
 
+// The main region scrolled to its end, where a narrow window keeps the card a step opens.
+void scrollToEnd(QQuickWindow& window) {
+    QQuickItem* main = findSceneItem(window.contentItem(), QStringLiteral("main"));
+    if (!main)
+        return;
+    const qreal end = main->property("contentHeight").toReal() - main->height();
+    main->setProperty("contentY", std::max<qreal>(0, end));
+}
+
+// The scenes whose state shows in a card under the controls.
+bool cardUnderControls(const QString& name) {
+    static const QStringList names{QStringLiteral("focus-wrapup-heads-up"),
+                                   QStringLiteral("focus-wrap-open"),
+                                   QStringLiteral("focus-bell"),
+                                   QStringLiteral("focus-bell-wrap-open"),
+                                   QStringLiteral("focus-bell-starter"),
+                                   QStringLiteral("focus-bell-cap"),
+                                   QStringLiteral("focus-quick-tasks-step"),
+                                   QStringLiteral("focus-task-step"),
+                                   QStringLiteral("focus-habit-step")};
+    return names.contains(name);
+}
+
 } // namespace
 
 std::vector<Scene> focusScenes() {
@@ -192,6 +216,15 @@ std::vector<Scene> focusScenes() {
     const std::size_t count = scenes.size();
     for (std::size_t i = 0; i < count; ++i) {
         Scene narrow = scenes[i];
+        if (cardUnderControls(narrow.name)) {
+            narrow.then = [first = narrow.then](QQuickWindow& window) {
+                if (first) {
+                    first(window);
+                    QCoreApplication::processEvents();
+                }
+                scrollToEnd(window);
+            };
+        }
         narrow.name += QStringLiteral("-narrow");
         narrow.size = kNarrowScene;
         scenes.push_back(std::move(narrow));

@@ -35,6 +35,8 @@ void busyDay(SceneStore& scene) {
 
 std::vector<Scene> shellScenes() {
     return {
+        // The main window once started on a fresh store: Today's date, greeting and ready card.
+        {"main-ready", "/", kWideScene, {}, {}},
         {"shell-wide", "/", kWideScene, busyDay, {}},
         {"shell-narrow", "/", kNarrowScene, busyDay, {}},
         {"shell-shortcuts",

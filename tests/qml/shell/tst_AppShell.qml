@@ -12,6 +12,7 @@ Item {
 
     Component { id: shellComponent; AppShell { anchors.fill: parent } }
     Component { id: fieldComponent; TextInput { width: 100; height: 20 } }
+    Component { id: spacerComponent; Item { width: 10; height: 300 } }
 
     TestCase {
         id: testCase
@@ -134,6 +135,43 @@ Item {
             const main = Find.find(shell, it => it.objectName === "main")
             verify(main.activeFocus)
             compare(Router.path, "/plan")
+        }
+
+        // While the moment toast shows, the scrolling area ends above it in both layouts, and
+        // a control that had the focus down there is scrolled into view.
+        function test_toastCoversNoPartOfTheScreen_data() {
+            return [{ tag: "wide", width: 1100 }, { tag: "narrow", width: 420 }]
+        }
+        function test_toastCoversNoPartOfTheScreen(data) {
+            host.width = data.width
+            const shell = make()
+            const main = Find.find(shell, it => it.objectName === "main")
+            const toast = Find.find(shell, it => it.objectName === "momentToast")
+            // A screen taller than the window, with a field near the window's bottom edge.
+            createTemporaryObject(spacerComponent, main.contentItem.children[0])
+            const field = createTemporaryObject(fieldComponent, main.contentItem,
+                                                { y: main.height - 30 })
+            field.forceActiveFocus()
+            const fullHeight = main.height
+            toast.visible = true
+            verify(toast.height > 0)
+            verify(main.mapToItem(shell, 0, main.height).y <= toast.mapToItem(shell, 0, 0).y)
+            verify(main.height < fullHeight)
+            tryVerify(() => field.mapToItem(main, 0, field.height).y <= main.height)
+            toast.visible = false
+            compare(main.height, fullHeight)
+        }
+
+        // Another day's wins or another project is a screen of its own, not the last one kept.
+        function test_otherParametersBuildTheScreenAfresh() {
+            const shell = make()
+            const host = Find.find(shell, it => it.screenKey !== undefined)
+            Router.navigate("/projects/a")
+            const first = host.screen
+            verify(first)
+            Router.navigate("/projects/b")
+            verify(host.screen)
+            verify(host.screen !== first)
         }
     }
 }

@@ -23,6 +23,16 @@ Item {
         }
     }
 
+    // The session view's project drop-down in the title's place.
+    Component {
+        id: pickerComponent
+        ProjectPicker {
+            inline: true
+            model: [{ id: "p1", label: "Thesis" }]
+            startId: "p1"
+        }
+    }
+
     function block(status, extra) {
         return Object.assign({ id: "b1", title: "Thesis", icon: "📚", colour: "#7C6FE0",
                                status: status, kindText: "Work", minutesText: "40 min",
@@ -56,6 +66,20 @@ Item {
             compare(!!visibleNamed(row, "Move up"), data.moves)
             compare(!!Find.find(row, it => it.visible && it.Accessible && it.Accessible.name === "Done"), data.done)
             compare(row.opacity, data.opacity)
+        }
+
+        // The drop-down's text starts where the title would and the row keeps its height.
+        function test_projectPickerStandsExactlyInTheTitlesPlace() {
+            const plain = createTemporaryObject(rowComponent, host, { block: block("planned") })
+            const picking = createTemporaryObject(rowComponent, host,
+                                                  { block: block("planned"), projectEditor: pickerComponent })
+            waitForRendering(picking)
+            const title = Find.find(plain, it => it.text === "Thesis" && it.visible)
+            const editor = findChild(picking, "projectEditor")
+            const pickerText = editor.item.contentItem
+            compare(picking.height, plain.height)
+            compare(pickerText.mapToItem(picking, 0, 0).x, title.mapToItem(plain, 0, 0).x)
+            compare(editor.height, title.height)
         }
 
         function test_nextBlockStartIsPrimaryAndTheKeyboardPressesIt() {

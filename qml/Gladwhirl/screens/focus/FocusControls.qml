@@ -13,22 +13,11 @@ Item {
     Accessible.role: Accessible.Grouping
     Accessible.name: Texts.t("focus.title")
 
-    Flow {
+    WrapRow {
         id: flow
-        anchors.horizontalCenter: parent.horizontalCenter
-        // As wide as the buttons need, so a single row sits in the middle.
-        width: Math.min(controls.width, rowWidth)
+        width: controls.width
         spacing: 0.5 * Theme.rem
-        readonly property real rowWidth: {
-            let sum = 0, shown = 0
-            for (let i = 0; i < children.length; ++i) {
-                if (children[i].visible) {
-                    sum += children[i].implicitWidth
-                    ++shown
-                }
-            }
-            return sum + Math.max(0, shown - 1) * spacing
-        }
+        alignment: Qt.AlignHCenter
 
         Button {
             objectName: "pauseButton"

@@ -10,6 +10,7 @@ Dialog {
     title: Texts.t("session.title")
     description: SessionPromptModel.description
     panelWidth: 520
+    widthShare: 0.94
     onCloseRequested: SessionPromptModel.close()
 
     readonly property bool fresh: SessionPromptModel.choice === "new"

@@ -9,7 +9,8 @@ Card {
 
     padding: Theme.rem
 
-    Flow {
+    // The icon and the text sit on the buttons' middle line.
+    WrapRow {
         width: card.availableWidth
         spacing: Theme.rem
         Icon {

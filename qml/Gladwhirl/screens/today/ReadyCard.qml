@@ -48,17 +48,14 @@ Card {
                 label: card.content.startWith ? card.content.startWith.label : ""
                 note: card.content.startWith ? card.content.startWith.note : ""
             }
-            // Centred in a narrow card, one under the other when they do not fit side by side.
-            Grid {
-                id: buttons
-                readonly property bool sideBySide: card.roomy
-                    || start.implicitWidth + plan.implicitWidth + spacing <= parent.width
-                anchors.horizontalCenter: card.roomy ? undefined : parent.horizontalCenter
-                columns: sideBySide ? 2 : 1
-                horizontalItemAlignment: Grid.AlignHCenter
+            // Left-aligned beside the mascot from 640 px, centred under it below that; one
+            // under the other when they do not fit side by side.
+            WrapRow {
+                objectName: "readyButtons"
+                width: parent.width
+                alignment: card.roomy ? Qt.AlignLeft : Qt.AlignHCenter
                 spacing: 0.5 * Theme.rem
                 Button {
-                    id: start
                     objectName: "startSession"
                     variant: "primary"
                     size: "lg"
@@ -68,7 +65,6 @@ Card {
                     Component.onCompleted: forceActiveFocus()
                 }
                 Button {
-                    id: plan
                     variant: "secondary"
                     size: "lg"
                     text: Texts.t("today.planSession")
