@@ -1,9 +1,8 @@
 #include "app/sync_rules.h"
 
 #include "core/dates.h"
+#include "core/project_colour.h"
 #include "core/timer_json.h"
-
-#include <cctype>
 
 namespace gw {
 namespace {
@@ -44,15 +43,7 @@ std::optional<std::int64_t> dayEndAt(const AppState& state) {
 } // namespace
 
 std::optional<std::string> hexColour(std::string_view colour) {
-    if (colour.size() != 7 || colour[0] != '#') {
-        return std::nullopt;
-    }
-    for (const char c : colour.substr(1)) {
-        if (!std::isxdigit(static_cast<unsigned char>(c))) {
-            return std::nullopt;
-        }
-    }
-    return std::string(colour);
+    return isProjectColour(colour) ? std::optional<std::string>(colour) : std::nullopt;
 }
 
 std::optional<BlockDisplay> activeDisplay(const AppState& state, const TextCatalogue& texts) {

@@ -1,5 +1,4 @@
 #include "core/day_review.h"
-#include "core/project_colour.h"
 
 #include <algorithm>
 
@@ -36,7 +35,7 @@ std::vector<ProjectFocus> focusByProject(const std::vector<Block>& blocks,
                              [&](const Project& p) { return p.id == block.projectId; });
             if (project != projects.end()) {
                 entry.name = project->name;
-                entry.colour = projectColour(project->colour);
+                entry.colour = project->colour;
                 entry.icon = project->icon;
             }
             group = groups.insert(groups.end(), std::move(entry));

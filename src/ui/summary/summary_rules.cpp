@@ -1,6 +1,7 @@
 #include "ui/summary/summary_rules.h"
 
 #include "core/dates.h"
+#include "core/project_colour.h"
 #include "core/texts.h"
 #include "ui/lists/row_values.h"
 
@@ -46,7 +47,7 @@ QVariantList focusRows(const DaySummary& summary) {
         rows.append(QVariantMap{
             {QStringLiteral("label"), qs(open ? t("blocks.openFocus") : project.name)},
             {QStringLiteral("icon"), qs(open || project.icon.empty() ? "🎯" : project.icon)},
-            {QStringLiteral("colour"), qs(open ? std::string() : project.colour)},
+            {QStringLiteral("colour"), qs(open ? std::string() : projectColour(project.colour))},
             {QStringLiteral("minutes"), qs(t("common.minutes", {{"count", project.minutes}}))},
             {QStringLiteral("fraction"), barFraction(project.minutes, largest)}});
     }
