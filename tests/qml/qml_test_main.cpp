@@ -75,6 +75,16 @@ public:
                                     {"colour", QString::fromStdString(project.colour)}});
         return list;
     }
+    // {title, size, dueDate} of every listed one-off task, in the store's order.
+    Q_INVOKABLE QVariantList tasks() const {
+        QVariantList list;
+        for (const auto& task : state().tasks)
+            list.append(
+                QVariantMap{{"title", QString::fromStdString(task.title)},
+                            {"size", QString::fromStdString(task.size)},
+                            {"dueDate", QString::fromStdString(task.dueDate.value_or(""))}});
+        return list;
+    }
     Q_INVOKABLE QStringList habitNames() const {
         QStringList names;
         for (const auto& habit : state().habits)
