@@ -16,6 +16,10 @@ Column {
     spacing: 0.75 * Theme.rem
 
     function submit() {
+        if (!compact && !due.complete) {
+            due.tell()
+            return
+        }
         const added = compact ? TaskActions.create(title.text, "today", "quick", "")
                               : TaskActions.create(title.text, urgency, size, due.text)
         if (!added)

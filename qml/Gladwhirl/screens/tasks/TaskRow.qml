@@ -215,8 +215,10 @@ Rectangle {
             topPadding: 0.5 * Theme.rem
 
             function save() {
-                if (!due.complete)
+                if (!due.complete) {
+                    due.tell()
                     return
+                }
                 if (TaskActions.save(row.task.id, title.text, edit.size, due.text))
                     row.editorOpen = false
             }
