@@ -66,6 +66,11 @@ public:
         const auto value = gw::settingsValue(state().settings, key.toStdString());
         return value ? toVariant(*value) : QVariant();
     }
+    // A new active project; its id.
+    Q_INVOKABLE QString createProject(const QString& name) {
+        return QString::fromStdString(
+            scene_->store().createProject({name.toStdString(), "#2A9D8F", "📚", "", 1}).id);
+    }
     // {name, icon, colour} of every project, in the store's order.
     Q_INVOKABLE QVariantList projects() const {
         QVariantList list;
