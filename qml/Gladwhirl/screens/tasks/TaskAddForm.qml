@@ -72,11 +72,14 @@ Column {
         Row {
             spacing: 0.5 * Theme.rem
             FieldLabel {
-                anchors.verticalCenter: parent.verticalCenter
+                // Beside the field, not the line that may show under it.
+                y: (due.input.height - height) / 2
                 text: Texts.t("tasks.dueLabel")
             }
             DueDateField {
                 id: due
+                input.objectName: "taskDue"
+                noteWidth: Math.max(width, form.width - parent.x - x)
                 Accessible.name: Texts.t("tasks.dueLabel")
                 onAccepted: form.submit()
             }

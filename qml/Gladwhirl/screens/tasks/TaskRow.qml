@@ -245,7 +245,8 @@ Rectangle {
                 Row {
                     spacing: 0.5 * Theme.rem
                     FieldLabel {
-                        anchors.verticalCenter: parent.verticalCenter
+                        // Beside the field, not the line that may show under it.
+                        y: (due.input.height - height) / 2
                         text: Texts.t("tasks.dueLabel")
                     }
                     DueDateField {
