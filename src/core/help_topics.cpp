@@ -69,6 +69,26 @@ HelpParagraph paragraph(std::string_view text) {
     return {true, std::move(bulletLines)};
 }
 
+// A cleared global shortcut registers nothing, so a body must not tell the user to press it: a
+// topic that names the shortcuts has a body for when none of them is set ("bodyNoHotkey") and,
+// naming two, one for when only one is ("bodyOneHotkey", with that one as {{keys}}).
+std::string topicBody(const TextCatalogue& texts, const std::string& key,
+                      std::string_view captureKeys, std::string_view startPauseKeys) {
+    const std::string body = texts.lookup(key + "body");
+    const bool namesCapture = body.find("{{capture}}") != std::string::npos;
+    const bool namesStartPause = body.find("{{startPause}}") != std::string::npos;
+    const int named = int{namesCapture} + int{namesStartPause};
+    const int unset =
+        int{namesCapture && captureKeys.empty()} + int{namesStartPause && startPauseKeys.empty()};
+    if (unset == 0)
+        return texts.lookup(key + "body",
+                            {{"capture", captureKeys}, {"startPause", startPauseKeys}});
+    if (unset == named)
+        return texts.lookup(key + "bodyNoHotkey");
+    return texts.lookup(key + "bodyOneHotkey",
+                        {{"keys", captureKeys.empty() ? startPauseKeys : captureKeys}});
+}
+
 } // namespace
 
 std::span<const HelpTopicInfo> helpTopics() {
@@ -87,13 +107,12 @@ std::span<const std::string_view> helpSections() {
 
 std::vector<HelpTopicText> helpTopicTexts(const TextCatalogue& texts, std::string_view captureKeys,
                                           std::string_view startPauseKeys) {
-    const TextParams hotkeys{{"capture", captureKeys}, {"startPause", startPauseKeys}};
     std::vector<HelpTopicText> topics;
     for (const HelpTopicInfo& topic : kTopics) {
         const std::string key = "help.topics." + std::string(topic.id) + ".";
         topics.push_back({std::string(topic.id), texts.lookup(key + "title"),
                           texts.lookup(key + "summary"), texts.lookup(key + "keywords"),
-                          texts.lookup(key + "body", hotkeys)});
+                          topicBody(texts, key, captureKeys, startPauseKeys)});
     }
     return topics;
 }

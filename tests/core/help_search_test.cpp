@@ -241,5 +241,43 @@ TEST(HelpTopics, BodiesShowTheHotkeysTheUserChose) {
     EXPECT_NE(body("hotkeyConflict").find("F8"), std::string::npos);
 }
 
+// A cleared shortcut registers nothing: no body may ask for it, or read "Press  from any app".
+struct UnsetHotkeyCase {
+    const char* name;
+    const char* capture;
+    const char* startPause;
+    const char* topic;
+    const char* says;
+    const char* never;
+};
+
+class UnsetHotkeyTest : public testing::TestWithParam<UnsetHotkeyCase> {};
+
+TEST_P(UnsetHotkeyTest, BodySaysSomethingTrue) {
+    const auto& param = GetParam();
+    const auto topics = helpTopicTexts(englishTexts(), param.capture, param.startPause);
+    const auto found = std::find_if(topics.begin(), topics.end(),
+                                    [&](const HelpTopicText& t) { return t.id == param.topic; });
+    ASSERT_NE(found, topics.end());
+    EXPECT_NE(found->body.find(param.says), std::string::npos) << found->body;
+    EXPECT_EQ(found->body.find(param.never), std::string::npos) << found->body;
+    EXPECT_EQ(found->body.find("{{"), std::string::npos) << found->body;
+    EXPECT_EQ(found->body.find("  "), std::string::npos) << found->body;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Help, UnsetHotkeyTest,
+    testing::Values(UnsetHotkeyCase{"parkingWithoutCapture", "", "F8", "parking",
+                                    "Settings → Shortcuts", "from any app, or C"},
+                    UnsetHotkeyCase{"conflictWithoutCapture", "", "F8", "hotkeyConflict",
+                                    "When F8 does", " or F8"},
+                    UnsetHotkeyCase{"conflictWithoutStartPause", "F7", "", "hotkeyConflict",
+                                    "When F7 does", "F7 or"},
+                    UnsetHotkeyCase{"conflictWithNeither", "", "", "hotkeyConflict",
+                                    "Both global shortcuts are empty", "When "},
+                    UnsetHotkeyCase{"parkingIgnoresStartPause", "F7", "", "parking",
+                                    "Press F7 from any app", "Settings → Shortcuts"}),
+    caseName<UnsetHotkeyCase>);
+
 } // namespace
 } // namespace gw

@@ -66,6 +66,11 @@ public:
         const auto value = gw::settingsValue(state().settings, key.toStdString());
         return value ? toVariant(*value) : QVariant();
     }
+    // A new active project; its id.
+    Q_INVOKABLE QString createProject(const QString& name) {
+        return QString::fromStdString(
+            scene_->store().createProject({name.toStdString(), "#2A9D8F", "📚", "", 1}).id);
+    }
     // {name, icon, colour} of every project, in the store's order.
     Q_INVOKABLE QVariantList projects() const {
         QVariantList list;
@@ -73,6 +78,16 @@ public:
             list.append(QVariantMap{{"name", QString::fromStdString(project.name)},
                                     {"icon", QString::fromStdString(project.icon)},
                                     {"colour", QString::fromStdString(project.colour)}});
+        return list;
+    }
+    // {title, size, dueDate} of every listed one-off task, in the store's order.
+    Q_INVOKABLE QVariantList tasks() const {
+        QVariantList list;
+        for (const auto& task : state().tasks)
+            list.append(
+                QVariantMap{{"title", QString::fromStdString(task.title)},
+                            {"size", QString::fromStdString(task.size)},
+                            {"dueDate", QString::fromStdString(task.dueDate.value_or(""))}});
         return list;
     }
     Q_INVOKABLE QStringList habitNames() const {

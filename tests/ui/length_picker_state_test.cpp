@@ -80,6 +80,38 @@ TEST_F(LengthPicker, ModeFollowsTheMinutesItWasGiven) {
     EXPECT_EQ(typed.customText(), QStringLiteral("50"));
 }
 
+// The Plan screen reads its length from the address after the picker is made: the chips follow
+// each length the caller gives, not just the first.
+TEST_F(LengthPicker, ModeFollowsALengthGivenLater) {
+    struct Given {
+        int minutes;
+        const char* mode;
+        const char* customText;
+    };
+    make(0, "10:00");
+    for (const Given& given : {Given{120, "preset", ""}, Given{75, "custom", "75"},
+                               Given{45, "preset", ""}, Given{50, "custom", "50"}}) {
+        SCOPED_TRACE(given.minutes);
+        picker.setMinutes(given.minutes);
+        EXPECT_EQ(picker.mode(), QString::fromUtf8(given.mode));
+        EXPECT_EQ(picker.customText(), QString::fromUtf8(given.customText));
+    }
+}
+
+TEST_F(LengthPicker, ItsOwnChoicesKeepTheirMode) {
+    make(60, "10:00");
+    picker.chooseCustom();
+    // Typing a preset's length is still a typed length.
+    picker.setCustomText(QStringLiteral("45"));
+    picker.setMinutes(45);
+    EXPECT_EQ(picker.mode(), QStringLiteral("custom"));
+    EXPECT_EQ(picker.customText(), QStringLiteral("45"));
+    // An end time stays the choice while the caller takes the length it gives.
+    picker.chooseUntil();
+    picker.setMinutes(picker.minutes());
+    EXPECT_EQ(picker.mode(), QStringLiteral("until"));
+}
+
 TEST_F(LengthPicker, CustomStartsFromTheCurrentMinutesAndZeroIsNotApplied) {
     make(60, "10:00");
     picker.chooseCustom();

@@ -62,7 +62,7 @@ TEST(TourRules, HabitsFollowTheOrderChosen) {
     EXPECT_EQ(answers.habits[1].name, "Walk");
 }
 
-TEST(TourRules, OnlyCompleteWorkTimesAreSaved) {
+TEST(TourRules, WorkTimesAreSavedAsTheyReadAndBlanksKeepTheStoredOnes) {
     struct Case {
         TourHours hours;
         SettingsValues expected;
@@ -75,12 +75,24 @@ TEST(TourRules, OnlyCompleteWorkTimesAreSaved) {
           {"workEnd", "16:00"}}},
         {{"", "16:00", true},
          {{"lunchEnabled", true}, {"onboardingDone", true}, {"workEnd", "16:00"}}},
+        {{"8:30", " 17:00 ", true},
+         {{"lunchEnabled", true},
+          {"onboardingDone", true},
+          {"workStart", "08:30"},
+          {"workEnd", "17:00"}}},
         {{"8:3", "25:00", true}, {{"lunchEnabled", true}, {"onboardingDone", true}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hours.workStart + " " + c.hours.workEnd);
         EXPECT_EQ(tourAnswers({}, 0, {}, c.hours).settings, c.expected);
     }
+}
+
+TEST(TourRules, FinishesOnlyOverTimesItCanRead) {
+    EXPECT_TRUE(tourHoursReadable({"08:30", "16:00", true}));
+    EXPECT_TRUE(tourHoursReadable({"", "  ", true}));
+    EXPECT_FALSE(tourHoursReadable({"1815", "16:00", true}));
+    EXPECT_FALSE(tourHoursReadable({"08:30", "25:00", true}));
 }
 
 TEST(TourRules, AtMostThreeHabitsAndTheOthersDisabled) {

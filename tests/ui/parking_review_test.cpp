@@ -184,6 +184,11 @@ TEST_F(ParkingReviewTest, TheAddFieldStoresTrimmedTextAndNothingForBlanks) {
 TEST_F(ParkingReviewTest, TheCaptureHintNamesTheHotkey) {
     EXPECT_EQ(lot->captureHint(),
               QStringLiteral("Press Ctrl+Shift+Space from any app to park a thought."));
+    // Cleared, there are no keys to press: the hint says where to choose some.
+    store->updateSettings({{"hotkeyCapture", ""}});
+    EXPECT_EQ(lot->captureHint(),
+              QStringLiteral("Want to park thoughts from any app? Choose a "
+                             "quick capture shortcut in Settings → Shortcuts."));
 }
 
 } // namespace

@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Templates as T
 import Gladwhirl
 
-// A one-line text field, 2.5 rem high; callers give it its width.
+// A one-line text field, 2.5 rem high; callers give it its width. `invalid` marks a text that is
+// not understood.
 T.TextField {
     id: field
+    property bool invalid: false
     implicitWidth: 16 * Theme.rem
     implicitHeight: 2.5 * Theme.rem
     leftPadding: 0.75 * Theme.rem
@@ -36,5 +38,8 @@ T.TextField {
         visible: !field.length && !field.preeditText
     }
 
-    background: FieldFrame { focused: field.activeFocus }
+    background: FieldFrame {
+        focused: field.activeFocus
+        invalid: field.invalid
+    }
 }

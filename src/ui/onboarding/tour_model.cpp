@@ -121,6 +121,8 @@ void TourModel::setLunchEnabled(bool on) {
 }
 
 bool TourModel::finish() {
+    if (!tourHoursReadable(hours_))
+        return false;
     const bool done = attempt("finishTour", [this](AppStore& store) {
         store.finishTour(tourAnswers(names_, store.state().projects.size(), habits_, hours_));
     });

@@ -4,7 +4,7 @@
 #include "core/habits.h"
 #include "core/plain_text.h"
 #include "core/texts.h"
-#include "ui/settings/settings_rules.h"
+#include "core/typed_fields.h"
 
 #include <algorithm>
 
@@ -53,11 +53,16 @@ TourAnswers tourAnswers(const std::vector<std::string>& names, std::size_t exist
     for (const auto& key : habitKeys)
         answers.habits.push_back(libraryHabit(key));
     answers.settings = {{"lunchEnabled", hours.lunchEnabled}, {"onboardingDone", true}};
-    if (isSavableClockTime(hours.workStart))
-        answers.settings["workStart"] = hours.workStart;
-    if (isSavableClockTime(hours.workEnd))
-        answers.settings["workEnd"] = hours.workEnd;
+    if (const auto start = readTypedField(TypedForm::time, hours.workStart))
+        answers.settings["workStart"] = *start;
+    if (const auto end = readTypedField(TypedForm::time, hours.workEnd))
+        answers.settings["workEnd"] = *end;
     return answers;
+}
+
+bool tourHoursReadable(const TourHours& hours) {
+    return !typedFieldProblem(TypedForm::time, hours.workStart) &&
+           !typedFieldProblem(TypedForm::time, hours.workEnd);
 }
 
 std::vector<std::string> tourNameIcons(const std::vector<std::string>& names,

@@ -27,10 +27,14 @@ struct TourHours {
 };
 
 // Blank names are left out; the others, trimmed, continue the palette after the `existing`
-// projects. Habits come from the library keys in the order chosen. A work time that is not a
-// complete time of day keeps the stored one.
+// projects. Habits come from the library keys in the order chosen. A work time is saved as HH:MM
+// when it reads as a time of day; a blank one keeps the stored one.
 TourAnswers tourAnswers(const std::vector<std::string>& names, std::size_t existing,
                         const std::vector<std::string>& habitKeys, const TourHours& hours);
+
+// Both work times are blank or read as times of day: the tour may finish. Finishing over a time
+// it cannot read would drop what the user typed without a word.
+bool tourHoursReadable(const TourHours& hours);
 
 // The icon beside each name field: the one its project will be given, so blanks before it and
 // projects made on an earlier run move it on. A blank field shows the icon a name there would get.

@@ -34,8 +34,11 @@ void ParkingLot::refresh(const AppState& state, const AppState* previous) {
         parkingOpen_ = open;
         Q_EMIT parkingOpenChanged();
     }
+    // A cleared shortcut registers nothing, so the hint then says how to get one instead.
+    const std::string& keys = state.settings.hotkeyCapture;
     const QString hint = QString::fromStdString(
-        t("parking.captureHint", {{"keys", formatHotkey(state.settings.hotkeyCapture)}}));
+        keys.empty() ? t("parking.captureHintOff")
+                     : t("parking.captureHint", {{"keys", formatHotkey(keys)}}));
     if (hint != captureHint_) {
         captureHint_ = hint;
         Q_EMIT captureHintChanged();

@@ -24,11 +24,7 @@ QString lengthText(std::int64_t minutes) {
 LengthPickerState::LengthPickerState(QObject* parent) : QObject(parent) {}
 
 void LengthPickerState::componentComplete() {
-    if (!isPreset(minutes_)) {
-        mode_ = QStringLiteral("custom");
-        customText_ = QString::number(minutes_);
-        Q_EMIT stateChanged();
-    }
+    followGiven();
     updateStatusLine();
 }
 
@@ -37,6 +33,9 @@ void LengthPickerState::setMinutes(int minutes) {
         return;
     minutes_ = minutes;
     Q_EMIT minutesChanged();
+    // The caller may give its length only after the picker is made (the Plan screen reads it
+    // from the address), so the chips follow every length that did not come from the picker.
+    followGiven();
     followUntil();
     updateStatusLine();
 }
@@ -126,6 +125,18 @@ void LengthPickerState::apply(double minutes) {
     minutes_ = clamped;
     Q_EMIT minutesChanged();
     Q_EMIT picked(clamped);
+}
+
+void LengthPickerState::followGiven() {
+    if (mode_ == u"until")
+        return;
+    const QString mode = isPreset(minutes_) ? QStringLiteral("preset") : QStringLiteral("custom");
+    const QString text = mode == u"custom" ? QString::number(minutes_) : QString();
+    if (mode == mode_ && text == customText_)
+        return;
+    mode_ = mode;
+    customText_ = text;
+    Q_EMIT stateChanged();
 }
 
 void LengthPickerState::followUntil() {

@@ -67,6 +67,7 @@ Q_SIGNALS:
 
 private:
     void apply(double minutes);
+    void followGiven();
     void followUntil();
     void updateStatusLine();
 

@@ -59,6 +59,24 @@ Item {
             compare(time.text, "06:45")
         }
 
+        function test_unreadableTimeIsToldOnLeaving() {
+            const form = createTemporaryObject(formComponent, host)
+            waitForRendering(form)
+            mouseClick(Find.find(form, it => it.objectName === "option1"))
+            const time = field(form, "fixedTime")
+            typeInto(time, "1815")
+            const note = () => Find.find(form, it => it.visible && it.Accessible
+                                                     && it.Accessible.role === Accessible.StatusBar)
+            verify(!note(), "nothing is said while typing")
+            keyClick(Qt.Key_Tab)
+            verify(note(), "leaving the field tells how to type a time")
+            compare(note().text, "\"1815\" isn't a time yet. Type hours and minutes with a colon, like 18:15.")
+            verify(!Find.find(form, it => it.objectName === "save").enabled)
+            typeInto(time, "18:15")
+            verify(!note())
+            compare(HabitEditor.fixedTime, "18:15")
+        }
+
         function test_saveWaitsForValidValues_data() {
             return [
                 { tag: "defaults", type: "floating", time: "", minutes: "10", enabled: true },

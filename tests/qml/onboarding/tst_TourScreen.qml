@@ -106,9 +106,9 @@ Item {
                              { name: "Band", icon: "💻", colour: "#F4B740" }],
                   habits: ["Stretch", "Water", "Walk"],
                   workStart: "08:15", workEnd: "16:00", lunch: false },
-                { tag: "a cleared work start keeps the stored one", names: [""],
+                { tag: "cleared work times keep the stored ones", names: [""],
                   toggles: ["walk", "stretch"],
-                  hours: { start: "", end: "18:0", lunch: true },
+                  hours: { start: "", end: "", lunch: true },
                   projects: [], habits: [],
                   workStart: "09:00", workEnd: "17:30", lunch: true }
             ]
@@ -123,6 +123,29 @@ Item {
             compare(testStore.setting("workEnd"), data.workEnd)
             compare(testStore.setting("lunchEnabled"), data.lunch)
             compare(testStore.setting("onboardingDone"), true)
+        }
+
+        // A time it cannot read holds the tour on its step with a word on how to type it, instead
+        // of finishing without it.
+        function test_anUnreadableWorkTimeIsToldNotDropped() {
+            TourModel.goTo(3)
+            const start = named("tourHours_workStart")
+            tryVerify(() => start !== null)
+            start.forceActiveFocus(Qt.TabFocusReason)
+            start.selectAll()
+            type("1815")
+            keyClick(Qt.Key_Return)
+            compare(TourModel.step, 3)
+            const note = Find.find(screen, it => it.visible && it.Accessible
+                                                 && it.Accessible.role === Accessible.StatusBar
+                                                 && it.text.indexOf("1815") >= 0)
+            verify(note, "the line under the field")
+            compare(note.text, "\"1815\" isn't a time yet. Type hours and minutes with a colon, like 18:15.")
+            start.selectAll()
+            type("8:15")
+            keyClick(Qt.Key_Return)
+            compare(TourModel.step, 4)
+            compare(testStore.setting("workStart"), "08:15")
         }
 
         function test_eachNameShowsTheIconItsProjectWillGet() {

@@ -109,6 +109,22 @@ Item {
             compare(draft.projects, ["p2"])
         }
 
+        // The rows are updated in place as the draft reorders, so one picker shows name after
+        // name; each gets the width it needs, none is cut while the row has room.
+        function test_draftProjectPickerFitsEachNameItShows() {
+            const options = [{ id: "p1", label: "Write my book and more" }, { id: "p2", label: "Tax" }]
+            const draft = createTemporaryObject(draftRowComponent, host, {
+                item: row({ projectWork: true, projectOptions: options, title: "Tax", projectId: "p2" }) })
+            waitForRendering(draft)
+            const picker = named(draft, "Project for this block")
+            for (const shown of ["p1", "p2", "p1"]) {
+                draft.item = row({ projectWork: true, projectOptions: options, projectId: shown })
+                waitForRendering(draft)
+                compare(picker.width, picker.implicitWidth, shown)
+                verify(!picker.contentItem.truncated, shown)
+            }
+        }
+
         function test_habitAdderShowsHabitAgainAfterAChoice() {
             const buttons = createTemporaryObject(adderComponent, host, {
                 habits: [{ id: "h1", label: "🚶 Walk" }, { id: "h2", label: "💧 Water" }] })

@@ -12,11 +12,17 @@ Item {
 
     Component { id: screenComponent; ProjectsScreen { width: 900; height: 700 } }
     Component { id: cardComponent; ProjectCard { width: 300 } }
+    Component { id: pageComponent; ProjectScreen { width: 420 } }
     SignalSpy { id: opened; signalName: "clicked" }
 
     TestCase {
         name: "ProjectsScreen"
         when: windowShown
+
+        // Only the project page opens a store; whatever a test left is gone before the next.
+        function cleanup() {
+            testStore.close()
+        }
 
         function nameField(screen) {
             return Find.find(screen, it => it.objectName === "projectName" && it.visible)
@@ -60,6 +66,24 @@ Item {
             compare(card.Accessible.name, "Thesis")
             compare(Find.byText(card, "Archived. History is kept.").visible, data.archived)
             verify(Find.byText(card, "Outline"))
+        }
+
+        // A name longer than its field shows from its start, on opening and after an edit.
+        function test_longNameShowsItsStart() {
+            testStore.open()
+            Router.navigate("/projects/" + testStore.createProject("Write my book and more, the whole saga"))
+            const page = createTemporaryObject(pageComponent, host)
+            waitForRendering(page)
+            const field = Find.find(page, it => it.objectName === "projectNameField")
+            verify(field.contentWidth > field.width, "the name does not fit")
+            const firstShown = () => field.positionAt(field.leftPadding + 1, field.height / 2)
+            compare(firstShown(), 0)
+            field.forceActiveFocus()
+            field.cursorPosition = field.length
+            keyClick("!")
+            keyClick(Qt.Key_Return)
+            compare(testStore.projects()[0].name, "Write my book and more, the whole saga!")
+            compare(firstShown(), 0)
         }
 
         // The card opens by the keys that press the app's buttons; a held key, which repeats as

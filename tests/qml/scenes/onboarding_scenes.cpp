@@ -1,5 +1,6 @@
 #include "scene.h"
 #include "scene_store.h"
+#include "typed_text.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -30,6 +31,11 @@ std::vector<Scene> onboardingScenes() {
         {"projects", pressing({"tourGetStarted", "tourAddName"})},
         {"habits", threeChosen},
         {"hours", pressing({"tourGetStarted", "tourForward", "tourForward"})},
+        {"hours-unclear",
+         [](QQuickWindow& window) {
+             pressing({"tourGetStarted", "tourForward", "tourForward"})(window);
+             typeAndLeave(window, "tourHours_workStart", "1815");
+         }},
         {"finish", pressing({"tourGetStarted", "tourForward", "tourForward", "tourForward"})},
     };
     std::vector<Scene> scenes;

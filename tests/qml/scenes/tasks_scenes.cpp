@@ -1,5 +1,6 @@
 #include "scene.h"
 #include "scene_store.h"
+#include "typed_text.h"
 
 namespace gw {
 namespace {
@@ -28,6 +29,10 @@ void busyWeek(SceneStore& scene) {
     store.dismissMoment();
 }
 
+void dueUnclear(QQuickWindow& window) {
+    typeAndLeave(window, "taskDue", "1815");
+}
+
 } // namespace
 
 std::vector<Scene> tasksScenes() {
@@ -36,6 +41,8 @@ std::vector<Scene> tasksScenes() {
         {"tasks-empty-narrow", "/tasks", kNarrowScene, {}, {}},
         {"tasks-full", "/tasks", kWideScene, busyWeek, {}},
         {"tasks-full-narrow", "/tasks", kNarrowScene, busyWeek, {}},
+        {"tasks-due-unclear", "/tasks", kWideScene, {}, dueUnclear},
+        {"tasks-due-unclear-narrow", "/tasks", kNarrowScene, {}, dueUnclear},
     };
 }
 

@@ -117,8 +117,8 @@ Column {
                 width: Math.min(parent.width, 10 * Theme.rem)
                 label: Texts.t("wizard.timeLabel")
                 field: "fixedTime"
+                form: "time"
                 input.maximumLength: 5
-                input.inputMethodHints: Qt.ImhTime
                 onSubmitted: form.submitted()
             }
             EditorField {

@@ -15,6 +15,14 @@ Flow {
     Accessible.role: Accessible.Grouping
     Accessible.name: Texts.t("habits.suggested")
 
+    // Adding drops the entry from the list, which destroys its chip; so the chip only asks,
+    // and the row, which stays, passes the new habit on.
+    function add(entryId) {
+        const habitId = HabitSuggestions.add(entryId)
+        if (habitId)
+            added(habitId)
+    }
+
     Component.onCompleted: HabitSuggestions.attach()
     Component.onDestruction: HabitSuggestions.detach()
 
@@ -41,11 +49,7 @@ Flow {
             text: model.name
             detail: model.minutes
             Accessible.name: model.accessibleName
-            onClicked: {
-                const id = HabitSuggestions.add(model.id)
-                if (id)
-                    suggestions.added(id)
-            }
+            onClicked: suggestions.add(model.id)
         }
     }
 }

@@ -24,13 +24,16 @@ Column {
                     required property string modelData
                     spacing: 0.375 * Theme.rem
                     FieldLabel { text: Texts.t("settings." + parent.modelData) }
-                    Input {
-                        objectName: "tourHours_" + parent.modelData
+                    TypedField {
+                        id: hour
+                        form: "time"
+                        input.objectName: "tourHours_" + parent.modelData
                         width: 8 * Theme.rem
+                        noteWidth: step.width - 2 * Theme.rem
                         text: TourModel[parent.modelData]
                         Accessible.name: Texts.t("settings." + parent.modelData)
-                        onTextEdited: parent.modelData === "workStart" ? TourModel.setWorkStart(text)
-                                                                     : TourModel.setWorkEnd(text)
+                        onEdited: parent.modelData === "workStart" ? TourModel.setWorkStart(text)
+                                                                 : TourModel.setWorkEnd(text)
                         onAccepted: step.done()
                     }
                 }

@@ -44,6 +44,9 @@ Rectangle {
             ProjectPicker {
                 id: picker
                 visible: !!row.item.projectWork
+                // Read afresh whenever the shown name changes: the layout otherwise kept the
+                // width of the name first shown, cutting a longer one that had room.
+                Layout.preferredWidth: implicitWidth
                 Layout.maximumWidth: parent.width - details.implicitWidth - parent.spacing
                 inline: true
                 name: Texts.t("blocks.chooseProject")

@@ -7,7 +7,8 @@ PageLayout {
     id: page
     implicitHeight: contentHeight
     signal cancelled()
-    signal saved(string location)
+    // Let's go (`go`) or Save plan; the screen that holds the builder stores and leaves it.
+    signal saveRequested(bool go)
 
     Component.onCompleted: {
         PlanBuilder.active = true
@@ -22,12 +23,6 @@ PageLayout {
             if (Router.screen === "plan" && Router.query.new === "1")
                 PlanBuilder.begin(Router.query.minutes || "")
         }
-    }
-
-    function save(go) {
-        const location = PlanBuilder.save(go)
-        if (location.length > 0)
-            page.saved(location)
     }
 
     PageHeader {
@@ -218,7 +213,7 @@ PageLayout {
             size: "lg"
             enabled: PlanBuilder.focusKnown
             text: Texts.t("plan.letsGo")
-            onClicked: page.save(true)
+            onClicked: page.saveRequested(true)
         }
         Button {
             objectName: "savePlan"
@@ -226,7 +221,7 @@ PageLayout {
             size: "lg"
             enabled: PlanBuilder.focusKnown
             text: Texts.t("plan.savePlan")
-            onClicked: page.save(false)
+            onClicked: page.saveRequested(false)
         }
         Button {
             visible: PlanBuilder.hasPlan

@@ -28,6 +28,15 @@ Item {
         if (Router.query.new !== undefined || Router.query.minutes !== undefined)
             Router.replace("/plan")
     }
+    // Saved here, not in the builder: a stored plan can swap the builder for the session view
+    // at once, and whatever the builder's own handler meant to do next would be lost with it.
+    function save(go) {
+        const location = PlanBuilder.save(go)
+        if (location.length === 0)
+            return
+        closeBuilder()
+        Router.navigate(location)
+    }
 
     Loader {
         id: face
@@ -39,10 +48,7 @@ Item {
         id: builder
         PlanBuilderFace {
             onCancelled: screen.closeBuilder()
-            onSaved: location => {
-                screen.closeBuilder()
-                Router.navigate(location)
-            }
+            onSaveRequested: go => screen.save(go)
         }
     }
     Component {

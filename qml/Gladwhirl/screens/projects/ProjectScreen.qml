@@ -13,8 +13,15 @@ PageLayout {
     Component.onCompleted: {
         ProjectModel.projectId = Router.params.id || ""
         ProjectModel.active = true
-        nameField.text = ProjectModel.name
+        screen.showName()
         note.text = ProjectModel.nextStep
+    }
+
+    // From its start: a name too long for the field would otherwise show only its end, where
+    // the cursor lands.
+    function showName() {
+        nameField.text = ProjectModel.name
+        nameField.cursorPosition = 0
     }
     Component.onDestruction: {
         ProjectModel.saveNextStep(note.text)
@@ -71,7 +78,7 @@ PageLayout {
                         if (activeFocus)
                             return
                         ProjectModel.rename(text)
-                        text = ProjectModel.name
+                        screen.showName()
                     }
                     background: Rectangle {
                         color: "transparent"

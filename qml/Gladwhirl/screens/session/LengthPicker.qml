@@ -109,21 +109,16 @@ Column {
                 text: Texts.t("session.customLabel")
             }
             Input {
-                id: custom
                 objectName: "customLength"
                 width: 11 * Theme.rem
                 text: pickerState.customText
+                invalid: pickerState.customInvalid
                 placeholderText: Texts.t("session.customPlaceholder")
                 Accessible.name: Texts.t("session.customLabel")
                 Accessible.description: pickerState.statusLine
                 inputMethodHints: Qt.ImhNoPredictiveText
                 onTextEdited: pickerState.setCustomText(text)
                 Component.onCompleted: if (pickerState.focusOnShow) forceActiveFocus(Qt.TabFocusReason)
-                background: FieldFrame {
-                    focused: custom.activeFocus
-                    border.color: pickerState.customInvalid ? Theme.coral : Theme.border
-                    border.width: pickerState.customInvalid ? 2 : 1
-                }
             }
         }
     }
@@ -151,16 +146,9 @@ Column {
         }
     }
 
-    Text {
+    FieldNote {
         objectName: "lengthStatus"
         width: parent.width
         text: pickerState.statusLine
-        wrapMode: Text.Wrap
-        font.family: Theme.fontBody
-        font.pixelSize: Theme.smallSize
-        color: Theme.textMuted
-        // Qt 6.4 cannot announce a live region; a status bar is the nearest role.
-        Accessible.role: Accessible.StatusBar
-        Accessible.name: text
     }
 }

@@ -43,10 +43,9 @@ Rectangle {
                 Accessible.checkable: true
                 Accessible.checked: chosen
                 Accessible.onPressAction: option.clicked()
-                onClicked: {
-                    choice.value = modelData.value
-                    choice.activated(modelData.value)
-                }
+                // The owner writes the choice back into `value`; setting it here would cut that
+                // binding, and a later reset by the owner (the add form's size) would not show.
+                onClicked: choice.activated(modelData.value)
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
                 contentItem: Text {
                     id: label

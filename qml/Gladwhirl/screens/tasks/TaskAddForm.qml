@@ -16,6 +16,10 @@ Column {
     spacing: 0.75 * Theme.rem
 
     function submit() {
+        if (!compact && !due.complete) {
+            due.tell()
+            return
+        }
         const added = compact ? TaskActions.create(title.text, "today", "quick", "")
                               : TaskActions.create(title.text, urgency, size, due.text)
         if (!added)
@@ -68,11 +72,14 @@ Column {
         Row {
             spacing: 0.5 * Theme.rem
             FieldLabel {
-                anchors.verticalCenter: parent.verticalCenter
+                // Beside the field, not the line that may show under it.
+                y: (due.input.height - height) / 2
                 text: Texts.t("tasks.dueLabel")
             }
             DueDateField {
                 id: due
+                input.objectName: "taskDue"
+                noteWidth: Math.max(width, form.width - parent.x - x)
                 Accessible.name: Texts.t("tasks.dueLabel")
                 onAccepted: form.submit()
             }

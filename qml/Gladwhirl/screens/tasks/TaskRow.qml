@@ -215,8 +215,10 @@ Rectangle {
             topPadding: 0.5 * Theme.rem
 
             function save() {
-                if (!due.complete)
+                if (!due.complete) {
+                    due.tell()
                     return
+                }
                 if (TaskActions.save(row.task.id, title.text, edit.size, due.text))
                     row.editorOpen = false
             }
@@ -243,7 +245,8 @@ Rectangle {
                 Row {
                     spacing: 0.5 * Theme.rem
                     FieldLabel {
-                        anchors.verticalCenter: parent.verticalCenter
+                        // Beside the field, not the line that may show under it.
+                        y: (due.input.height - height) / 2
                         text: Texts.t("tasks.dueLabel")
                     }
                     DueDateField {
