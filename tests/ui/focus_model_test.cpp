@@ -260,6 +260,24 @@ TEST_F(FocusModelTest, FailedSaveKeepsTheNoteAndTheBlock) {
     EXPECT_TRUE(step("wrapOpen").toBool());
 }
 
+TEST_F(FocusModelTest, ANoteForAProjectThatIsGoneIsNotClaimedSaved) {
+    const Project thesis = project();
+    run(projectBlock(thesis));
+    // Another window removed the project while its block ran.
+    repos->projects.remove(thesis.id);
+    store->init();
+    model->openWrap();
+    model->setNote(QStringLiteral("Next: the intro"));
+    model->saveNoteAndFinish();
+
+    EXPECT_EQ(model->view(), QStringLiteral("transition")) << "the block is finished all the same";
+    EXPECT_EQ(failures.text().toStdString(), t("focus.noteNotSaved"));
+    const auto events = repos->events.listAll();
+    EXPECT_TRUE(std::none_of(events.begin(), events.end(), [](const EventRecord& event) {
+        return event.type == "breadcrumb_saved";
+    }));
+}
+
 TEST_F(FocusModelTest, ANoteSavedOnALockedFileWaitsThenGoesThroughOrKeepsTheNote) {
     std::deque<std::function<void()>> retries;
     db->setBusyTimeout(ActionQueue::kBusySliceMs);
