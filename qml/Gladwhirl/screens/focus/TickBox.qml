@@ -2,14 +2,17 @@ import QtQuick
 import QtQuick.Templates as T
 import Gladwhirl
 
-// A square check box in the teal accent; `text` is its spoken name.
-T.AbstractButton {
+// A square check box in the teal accent; `text` is its spoken name. Built on the check box
+// template, which Qt 6.4 reads as a check box; the caller decides what a click does, so it never
+// ticks itself.
+T.CheckBox {
     id: box
     property real side: 20
 
     implicitWidth: side
     implicitHeight: side
     checkable: false
+    indicator: null
     focusPolicy: Qt.StrongFocus
     EnterKey.clicks: true
     hoverEnabled: true
@@ -17,6 +20,9 @@ T.AbstractButton {
     Accessible.name: text
     Accessible.checkable: true
     Accessible.checked: checked
+    // A screen reader's "activate" or "toggle" does what a click does.
+    Accessible.onPressAction: box.clicked()
+    Accessible.onToggleAction: box.clicked()
 
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 

@@ -60,6 +60,8 @@ PageLayout {
             Text {
                 width: parent.width
                 text: Texts.t("plan.noProjects")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 wrapMode: Text.Wrap
                 font.family: Theme.fontBody
                 font.pixelSize: Theme.bodySize
@@ -183,6 +185,8 @@ PageLayout {
             Text {
                 width: parent.width
                 text: Texts.t("plan.emptyRotation")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 wrapMode: Text.Wrap
                 font.family: Theme.fontBody
                 font.pixelSize: Theme.bodySize

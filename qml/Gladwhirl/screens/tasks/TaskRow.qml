@@ -40,8 +40,11 @@ Rectangle {
             columnSpacing: 0.75 * Theme.rem
             rowSpacing: 0.5 * Theme.rem
 
-            T.AbstractButton {
+            // The check box template, which Qt 6.4 reads as a check box; the task's state is
+            // the store's, so the box never ticks itself.
+            T.CheckBox {
                 id: tick
+                indicator: null
                 Layout.row: 0
                 Layout.column: 0
                 objectName: "taskTick"
@@ -58,6 +61,7 @@ Rectangle {
                 Accessible.checkable: true
                 Accessible.checked: checked
                 Accessible.onPressAction: tick.clicked()
+                Accessible.onToggleAction: tick.clicked()
                 onClicked: TaskActions.setDone(row.task.id, !row.task.done)
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
                 background: Rectangle {
@@ -94,6 +98,8 @@ Rectangle {
                     width: parent.width
                     visible: text.length > 0
                     text: row.task.detail || ""
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     wrapMode: Text.Wrap
                     font.family: Theme.fontBody
                     font.pixelSize: Theme.extraSmallSize
@@ -174,6 +180,8 @@ Rectangle {
                 Text {
                     width: parent.width
                     text: Texts.t("tasks.nudge")
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     wrapMode: Text.Wrap
                     font.family: Theme.fontBody
                     font.pixelSize: Theme.smallSize
