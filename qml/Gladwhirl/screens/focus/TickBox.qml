@@ -2,16 +2,17 @@ import QtQuick
 import QtQuick.Templates as T
 import Gladwhirl
 
-// A square check box in the teal accent; `text` is its spoken name. Built on the check box
-// template, which Qt 6.4 reads as a check box; the caller decides what a click does, so it never
-// ticks itself.
+// A square check box in the teal accent; `text` is its spoken name. Qt 6.4 reads a button as a
+// check box only while it is checkable; the caller decides what a click does, so a click never
+// changes the state by itself.
 T.CheckBox {
     id: box
     property real side: 20
 
     implicitWidth: side
     implicitHeight: side
-    checkable: false
+    checkable: true
+    nextCheckState: () => checkState
     indicator: null
     focusPolicy: Qt.StrongFocus
     EnterKey.clicks: true

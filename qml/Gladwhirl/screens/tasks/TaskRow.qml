@@ -40,11 +40,12 @@ Rectangle {
             columnSpacing: 0.75 * Theme.rem
             rowSpacing: 0.5 * Theme.rem
 
-            // The check box template, which Qt 6.4 reads as a check box; the task's state is
-            // the store's, so the box never ticks itself.
+            // Qt 6.4 reads a button as a check box only while it is checkable; the task's state
+            // is the store's, so a click never ticks the box by itself.
             T.CheckBox {
                 id: tick
                 indicator: null
+                nextCheckState: () => checkState
                 Layout.row: 0
                 Layout.column: 0
                 objectName: "taskTick"
@@ -54,7 +55,6 @@ Rectangle {
                 implicitHeight: 1.25 * Theme.rem
                 focusPolicy: Qt.StrongFocus
                 EnterKey.clicks: true
-                checkable: false
                 checked: !!row.task.done
                 Accessible.role: Accessible.CheckBox
                 Accessible.name: row.task.doneName || ""
