@@ -31,6 +31,11 @@ def showing(accessible):
     return accessible.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def visible(accessible):
+    """Drawn, though perhaps scrolled out of view."""
+    return accessible.getState().contains(pyatspi.STATE_VISIBLE)
+
+
 def is_main_title(title):
     # While a block runs the main window's title counts down ("24m · Thesis · Gladwhirl").
     return title == APP_NAME or title.endswith(" · " + APP_NAME)
@@ -105,7 +110,8 @@ def answer(request):
         return {"shown": bool(top and showing(top))}
     if op == "tree":
         top = frame(window)
-        return {"tree": [describe(a) for a in walk(top) if showing(a)] if top else []}
+        keep = visible if request.get("scrolled") else showing
+        return {"tree": [describe(a) for a in walk(top) if keep(a)] if top else []}
     if op == "size":
         top = frame(window)
         if top is None:

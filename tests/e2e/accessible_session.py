@@ -95,10 +95,10 @@ class AccessibleSession(DesktopSession):
         wait_for(lambda: self.window_shown(window) == shown, timeout=timeout,
                  what=f"window '{window}' {'shown' if shown else 'hidden'}")
 
-    def tree(self, window=MAIN):
+    def tree(self, window=MAIN, scrolled=False):
         """Every showing element of a window in reading order, for assertions and for failure
-        messages."""
-        return self._ask(op="tree", window=window)["tree"]
+        messages; with `scrolled`, also those scrolled out of view."""
+        return self._ask(op="tree", window=window, scrolled=scrolled)["tree"]
 
     def press(self, name, role=None, window=MAIN, timeout=15):
         """Waits for the element, then activates it through its Action interface."""

@@ -120,6 +120,8 @@ Rectangle {
         Text {
             visible: row.block.status === "skipped"
             text: Texts.t("blocks.skipped")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.family: Theme.fontBody
             font.pixelSize: Theme.extraSmallSize
             color: Theme.textMuted

@@ -31,6 +31,8 @@ GridLayout {
             font.family: Theme.fontBody
             font.pixelSize: Theme.bodySize
             color: Theme.textMuted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }

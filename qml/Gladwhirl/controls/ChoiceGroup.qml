@@ -38,7 +38,9 @@ Item {
         Repeater {
             id: repeater
             model: group.model
-            delegate: T.AbstractButton {
+            // The radio template: Qt 6.4 reads a plain button as a button whatever role it is
+            // given. The selection is the group's, so an option never checks itself.
+            delegate: T.RadioButton {
                 id: option
                 objectName: "option" + index
                 required property var modelData
@@ -56,6 +58,7 @@ Item {
                 bottomPadding: 0.625 * Theme.rem
                 hoverEnabled: true
                 checkable: false
+                autoExclusive: false
                 checked: selected
                 focusPolicy: Qt.StrongFocus
                 EnterKey.clicks: true

@@ -105,6 +105,7 @@ Item {
                         color: Theme.text
                         wrapMode: Text.Wrap
                         Accessible.role: Accessible.Heading
+                        Accessible.name: text
                     }
                     Text {
                         width: parent.width
@@ -117,6 +118,8 @@ Item {
                         lineHeight: Theme.lineHeight * font.pixelSize
                         color: Theme.textMuted
                         wrapMode: Text.Wrap
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     Item {
                         width: 1

@@ -48,6 +48,8 @@ Item {
             font.pixelSize: 1.125 * Theme.rem
             font.weight: Theme.headingWeight
             color: Theme.text
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -61,6 +63,8 @@ Item {
             lineHeightMode: Text.FixedHeight
             lineHeight: Theme.lineHeight * font.pixelSize
             color: Theme.textMuted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Row {
             id: actionRow

@@ -7,5 +7,7 @@ Text {
     font.pixelSize: Theme.smallSize
     font.weight: Font.DemiBold
     color: Theme.textMuted
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
     wrapMode: Text.Wrap
 }

@@ -66,6 +66,8 @@ Item {
             lineHeightMode: Text.FixedHeight
             lineHeight: Theme.lineHeight * font.pixelSize
             color: Theme.textMuted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 

@@ -51,6 +51,8 @@ Column {
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Theme.lineHeight * font.pixelSize
                 color: Theme.textMuted
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
         Flow {

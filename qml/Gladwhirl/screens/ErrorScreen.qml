@@ -24,6 +24,8 @@ Item {
             id: title
             width: parent.width
             text: Texts.t("app.errorTitle")
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             font.family: Theme.fontDisplay
             font.weight: Font.DemiBold
             font.pixelSize: 24
@@ -34,6 +36,8 @@ Item {
         Text {
             width: parent.width
             text: Texts.t("app.errorBody")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.family: Theme.fontBody
             font.pixelSize: Theme.bodySize
             // 1.5 times the type size, not 1.5 times the font's own (already open) line spacing.

@@ -17,6 +17,8 @@ Item {
         Text {
             id: message
             text: Texts.t("app.loading")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.family: Theme.fontBody
             font.pixelSize: Theme.bodySize
             color: Theme.textMuted

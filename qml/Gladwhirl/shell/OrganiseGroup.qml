@@ -20,7 +20,11 @@ Column {
         iconName: "folder-open"
         role: Accessible.Button
         current: Organise.headerCurrent
-        // Qt 6.4's accessibility has no expanded state to report; the chevron shows it.
+        // Qt 6.4 cannot report an expanded state from QML: the header is heard as a toggle that
+        // is pressed while the group is open, and says what it shows or hides.
+        Accessible.checkable: true
+        Accessible.checked: Organise.open
+        Accessible.description: Texts.t("nav.organiseToggle")
         ToolTip.visible: hovered
         ToolTip.delay: 600
         ToolTip.text: Texts.t("nav.organiseToggle")

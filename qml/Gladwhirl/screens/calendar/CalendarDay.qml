@@ -18,6 +18,8 @@ T.AbstractButton {
     padding: 0.25 * Theme.rem
     Accessible.role: link ? Accessible.Link : Accessible.StaticText
     Accessible.name: cell.blank ? "" : cell.name
+    // The nearest Qt 6.4 has to "the current date": assistive technology hears it as selected.
+    Accessible.selected: !!cell.today
     Accessible.ignored: cell.blank
     Accessible.onPressAction: if (link) square.clicked()
     HoverHandler { enabled: square.link; cursorShape: Qt.PointingHandCursor }

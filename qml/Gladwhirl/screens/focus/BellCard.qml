@@ -12,12 +12,14 @@ Card {
 
     pops: true
     padding: 1.25 * Theme.rem
-    Accessible.role: Accessible.AlertMessage
-    Accessible.name: steps.bellTitle || ""
     Component.onCompleted: first.forceActiveFocus()
 
+    // The alert is the card's content: Qt 6.4 reads the card itself, a pane, as a pane whatever
+    // role it is given.
     RowLayout {
         width: card.availableWidth
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: card.steps.bellTitle || ""
         spacing: Theme.rem
         Mascot {
             Layout.alignment: Qt.AlignTop

@@ -42,6 +42,8 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: purpose.text
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.family: Theme.fontDisplay

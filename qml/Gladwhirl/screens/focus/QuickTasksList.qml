@@ -23,6 +23,8 @@ Column {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: FocusModel.block.quickTasksEmptyText || ""
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.family: Theme.fontDisplay
             font.pixelSize: 1.25 * Theme.rem
             color: Theme.text

@@ -116,6 +116,8 @@ Column {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: view.timer.phaseText || ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.family: Theme.fontBody
                 font.pixelSize: Theme.extraSmallSize
                 font.weight: Font.DemiBold
@@ -138,6 +140,8 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: Texts.t("focus.shortcuts")
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font.family: Theme.fontBody
         font.pixelSize: Theme.extraSmallSize
         color: Theme.textMuted

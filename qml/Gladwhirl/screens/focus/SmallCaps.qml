@@ -11,4 +11,6 @@ Text {
     font.capitalization: Font.AllUppercase
     font.letterSpacing: 1
     color: Theme.textMuted
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
 }

@@ -2,14 +2,18 @@ import QtQuick
 import QtQuick.Templates as T
 import Gladwhirl
 
-// A square check box in the teal accent; `text` is its spoken name.
-T.AbstractButton {
+// A square check box in the teal accent; `text` is its spoken name. Qt 6.4 reads a button as a
+// check box only while it is checkable; the caller decides what a click does, so a click never
+// changes the state by itself.
+T.CheckBox {
     id: box
     property real side: 20
 
     implicitWidth: side
     implicitHeight: side
-    checkable: false
+    checkable: true
+    nextCheckState: () => checkState
+    indicator: null
     focusPolicy: Qt.StrongFocus
     EnterKey.clicks: true
     hoverEnabled: true
@@ -17,6 +21,9 @@ T.AbstractButton {
     Accessible.name: text
     Accessible.checkable: true
     Accessible.checked: checked
+    // A screen reader's "activate" or "toggle" does what a click does.
+    Accessible.onPressAction: box.clicked()
+    Accessible.onToggleAction: box.clicked()
 
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 

@@ -27,6 +27,8 @@ Rectangle {
         Text {
             width: parent.width
             text: box.text
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.family: Theme.fontBody

@@ -55,6 +55,8 @@ Card {
                         visible: !card.active
                         anchors.baseline: nameText.baseline
                         text: Texts.t("habits.paused")
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         font.family: Theme.fontBody
                         font.pixelSize: Theme.extraSmallSize
                         color: Theme.textMuted
@@ -95,6 +97,8 @@ Card {
                 Text {
                     Layout.fillWidth: true
                     text: card.habit.nudgeText || ""
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     wrapMode: Text.Wrap
                     font.family: Theme.fontBody
                     font.pixelSize: Theme.smallSize
@@ -137,6 +141,8 @@ Card {
                     anchors.right: parent.right
                     visible: text.length > 0
                     text: card.habit.daysKeptText || ""
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     font.family: Theme.fontBody
                     font.pixelSize: Theme.extraSmallSize
                     font.weight: Font.DemiBold

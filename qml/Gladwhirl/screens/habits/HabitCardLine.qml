@@ -11,4 +11,6 @@ Text {
     font.family: Theme.fontBody
     font.pixelSize: small ? Theme.smallSize : Theme.extraSmallSize
     color: Theme.textMuted
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
 }

@@ -30,7 +30,9 @@ T.Button {
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     EnterKey.clicks: true
-    checkable: false
+    // Checkable when it toggles, or Qt 6.4 reports no state: it is heard as a check box.
+    checkable: toggles
+    checked: chosen
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.checkable: toggles

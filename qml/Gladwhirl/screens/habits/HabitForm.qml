@@ -60,6 +60,8 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 2 * Theme.rem
                     text: HabitEditor.preview
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     wrapMode: Text.Wrap
                     font.family: Theme.fontDisplay
                     font.pixelSize: 1.125 * Theme.rem

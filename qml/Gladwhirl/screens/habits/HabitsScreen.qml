@@ -28,6 +28,7 @@ PageLayout {
             variant: "primary"
             iconName: "plus"
             text: Texts.t("habits.new")
+            Accessible.description: "N"
             onClicked: screen.newHabit()
         }
     }

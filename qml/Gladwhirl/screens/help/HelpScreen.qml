@@ -119,6 +119,8 @@ PageLayout {
             Text {
                 width: parent.width
                 text: Texts.t("help.noResultsBody")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 wrapMode: Text.Wrap
                 font.family: Theme.fontBody
                 font.pixelSize: Theme.bodySize

@@ -22,6 +22,8 @@ Column {
         width: parent.width
         visible: text.length > 0
         text: parent.body
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         wrapMode: Text.Wrap
         font.family: Theme.fontBody
         font.pixelSize: Theme.bodySize

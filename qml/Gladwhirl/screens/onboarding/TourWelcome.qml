@@ -24,6 +24,8 @@ Column {
     Text {
         width: parent.width
         text: Texts.t("onboarding.welcomeBody")
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         wrapMode: Text.Wrap
         font.family: Theme.fontBody
         font.pixelSize: Theme.bodySize
@@ -42,6 +44,8 @@ Column {
                 Icon { name: "check"; color: Theme.teal; size: 18; anchors.verticalCenter: parent.verticalCenter }
                 Text {
                     text: Texts.t("onboarding." + parent.modelData)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     font.family: Theme.fontBody
                     font.pixelSize: Theme.bodySize
                     color: Theme.text

@@ -25,6 +25,8 @@ Column {
         objectName: "sortedLine"
         visible: review.compact && list.count === 0
         text: Texts.t("parking.reviewed") + " ✓"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font.family: Theme.fontBody
         font.pixelSize: Theme.smallSize
         color: Theme.textMuted

@@ -35,6 +35,8 @@ PageLayout {
         Text {
             width: parent.width
             text: ParkingLot.captureHint
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             wrapMode: Text.Wrap
             font.family: Theme.fontBody
             font.pixelSize: Theme.extraSmallSize

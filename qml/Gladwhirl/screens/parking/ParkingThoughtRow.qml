@@ -55,6 +55,8 @@ Rectangle {
                     id: chipText
                     anchors.centerIn: parent
                     text: row.chip
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     font.family: Theme.fontBody
                     font.pixelSize: Theme.extraSmallSize
                     color: Theme.textMuted

@@ -60,6 +60,8 @@ Rectangle {
                 // Its own width, shrinking (and eliding) only when the row is too narrow.
                 Layout.maximumWidth: parent.width - details.implicitWidth - parent.spacing
                 text: row.item.title || ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 elide: Text.ElideRight
                 font.family: Theme.fontBody
                 font.pixelSize: Theme.bodySize
@@ -70,6 +72,8 @@ Rectangle {
                 id: details
                 text: (row.item.minutesText || "")
                       + (row.item.pinnedText ? " · " + row.item.pinnedText : "")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.family: Theme.fontBody
                 font.pixelSize: Theme.extraSmallSize
                 color: Theme.textMuted

@@ -21,6 +21,9 @@ T.AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: text
+    // Checkable, or Qt 6.4 reports no state at all: assistive technology hears a check box.
+    checkable: true
+    checked: selected
     Accessible.checkable: true
     Accessible.checked: selected
     Accessible.onPressAction: chip.clicked()

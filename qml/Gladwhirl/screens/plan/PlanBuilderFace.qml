@@ -55,6 +55,8 @@ PageLayout {
             Text {
                 width: parent.width
                 text: Texts.t("plan.noProjects")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 wrapMode: Text.Wrap
                 font.family: Theme.fontBody
                 font.pixelSize: Theme.bodySize
@@ -178,6 +180,8 @@ PageLayout {
             Text {
                 width: parent.width
                 text: Texts.t("plan.emptyRotation")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 wrapMode: Text.Wrap
                 font.family: Theme.fontBody
                 font.pixelSize: Theme.bodySize

@@ -16,6 +16,8 @@ T.AbstractButton {
     opacity: project.archived ? 0.7 : 1
     Accessible.role: Accessible.Link
     Accessible.name: project.name || ""
+    // A screen reader's "activate" opens it as a click would.
+    Accessible.onPressAction: card.clicked()
     EnterKey.clicks: true
     onClicked: Router.navigate("/projects/" + project.id)
 
@@ -60,6 +62,8 @@ T.AbstractButton {
             Text {
                 width: parent.width
                 text: Texts.t("projects.nextStep")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.family: Theme.fontBody
                 font.pixelSize: Theme.extraSmallSize
                 font.capitalization: Font.AllUppercase
@@ -69,6 +73,8 @@ T.AbstractButton {
             Text {
                 width: parent.width
                 text: card.project.nextStep || ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -80,6 +86,8 @@ T.AbstractButton {
                 width: parent.width
                 visible: !!card.project.archived
                 text: Texts.t("projects.archivedNote")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.family: Theme.fontBody
                 font.pixelSize: Theme.extraSmallSize
                 color: Theme.textMuted

@@ -3,7 +3,8 @@ import QtQuick.Templates as T
 import Gladwhirl
 
 // The project's colour (round swatches named by their value) and icon, each a radio group;
-// choosing saves at once.
+// choosing saves at once. Each swatch is built on the radio template, which Qt 6.4 reads as a
+// radio button; the choice is the project's, so a swatch never checks itself.
 Column {
     id: picker
     property string colour: ""
@@ -20,7 +21,7 @@ Column {
         Accessible.name: Texts.t("projects.colour")
         Repeater {
             model: Theme.projectPalette
-            T.AbstractButton {
+            T.RadioButton {
                 id: swatch
                 required property string modelData
                 readonly property bool chosen: modelData.toLowerCase() === picker.colour.toLowerCase()
@@ -28,6 +29,9 @@ Column {
                 implicitHeight: 2 * Theme.rem
                 focusPolicy: Qt.StrongFocus
                 EnterKey.clicks: true
+                checkable: false
+                autoExclusive: false
+                checked: chosen
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData
                 Accessible.checkable: true
@@ -55,7 +59,7 @@ Column {
         Accessible.name: Texts.t("projects.icon")
         Repeater {
             model: Theme.projectIcons
-            T.AbstractButton {
+            T.RadioButton {
                 id: choice
                 required property string modelData
                 readonly property bool chosen: modelData === picker.icon
@@ -63,6 +67,9 @@ Column {
                 implicitHeight: 2.25 * Theme.rem
                 focusPolicy: Qt.StrongFocus
                 EnterKey.clicks: true
+                checkable: false
+                autoExclusive: false
+                checked: chosen
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData
                 Accessible.checkable: true

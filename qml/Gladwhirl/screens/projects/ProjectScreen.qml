@@ -157,6 +157,8 @@ PageLayout {
                 width: parent.width
                 visible: ProjectModel.tasks.count === 0
                 text: Texts.t("projects.noTasks")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 wrapMode: Text.Wrap
                 font.family: Theme.fontBody
                 font.pixelSize: Theme.smallSize

@@ -39,6 +39,8 @@ Rectangle {
         Text {
             Layout.fillWidth: true
             text: row.task.title || ""
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.family: Theme.fontBody

@@ -78,6 +78,8 @@ Dialog {
                     objectName: "previewLine"
                     width: parent.width
                     text: SessionPromptModel.previewLine
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     wrapMode: Text.Wrap
                     font.family: Theme.fontBody
                     font.pixelSize: Theme.smallSize

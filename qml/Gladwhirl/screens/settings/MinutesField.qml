@@ -27,6 +27,8 @@ Row {
     Text {
         anchors.verticalCenter: input.verticalCenter
         text: Texts.t("settings.minutesSuffix")
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font.family: Theme.fontBody
         font.pixelSize: Theme.smallSize
         color: Theme.textMuted

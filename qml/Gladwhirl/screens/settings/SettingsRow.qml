@@ -51,6 +51,8 @@ Item {
             width: parent.width
             visible: row.hint.length > 0
             text: row.hint
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             wrapMode: Text.Wrap
             font.family: Theme.fontBody
             font.pixelSize: Theme.smallSize

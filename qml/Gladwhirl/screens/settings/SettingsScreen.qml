@@ -288,6 +288,8 @@ PageLayout {
                 wrapMode: Text.Wrap
                 text: [Texts.t("app.name"), Texts.t("settings.version", { version: SettingsModel.version }),
                        Texts.t("app.tagline")].join(" · ")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.family: Theme.fontBody
                 font.pixelSize: Theme.smallSize
                 color: Theme.textMuted
@@ -296,6 +298,8 @@ PageLayout {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: Texts.t("settings.honesty")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.family: Theme.fontBody
                 font.pixelSize: Theme.smallSize
                 color: Theme.textMuted

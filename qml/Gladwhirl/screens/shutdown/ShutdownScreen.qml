@@ -136,6 +136,8 @@ PageLayout {
                     horizontalAlignment: ready.across ? Text.AlignLeft : Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: Texts.t("shutdown.readyTitle")
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     font.family: Theme.fontDisplay
                     font.pixelSize: 1.25 * Theme.rem
                     font.weight: Font.DemiBold

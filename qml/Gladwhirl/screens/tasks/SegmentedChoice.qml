@@ -28,10 +28,15 @@ Rectangle {
         spacing: 0.125 * Theme.rem
         Repeater {
             model: choice.model
-            delegate: T.AbstractButton {
+            // The radio template: Qt 6.4 reads a plain button as a button whatever role it is
+            // given. The choice is the row's, so an option never checks itself.
+            delegate: T.RadioButton {
                 id: option
                 required property var modelData
                 readonly property bool chosen: modelData.value === choice.value
+                checkable: false
+                autoExclusive: false
+                checked: chosen
                 implicitWidth: label.implicitWidth + 1.5 * Theme.rem
                 implicitHeight: 1.75 * Theme.rem
                 hoverEnabled: true

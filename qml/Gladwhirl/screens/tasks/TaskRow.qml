@@ -40,8 +40,12 @@ Rectangle {
             columnSpacing: 0.75 * Theme.rem
             rowSpacing: 0.5 * Theme.rem
 
-            T.AbstractButton {
+            // Qt 6.4 reads a button as a check box only while it is checkable; the task's state
+            // is the store's, so a click never ticks the box by itself.
+            T.CheckBox {
                 id: tick
+                indicator: null
+                nextCheckState: () => checkState
                 Layout.row: 0
                 Layout.column: 0
                 objectName: "taskTick"
@@ -51,13 +55,13 @@ Rectangle {
                 implicitHeight: 1.25 * Theme.rem
                 focusPolicy: Qt.StrongFocus
                 EnterKey.clicks: true
-                checkable: false
                 checked: !!row.task.done
                 Accessible.role: Accessible.CheckBox
                 Accessible.name: row.task.doneName || ""
                 Accessible.checkable: true
                 Accessible.checked: checked
                 Accessible.onPressAction: tick.clicked()
+                Accessible.onToggleAction: tick.clicked()
                 onClicked: TaskActions.setDone(row.task.id, !row.task.done)
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
                 background: Rectangle {
@@ -94,6 +98,8 @@ Rectangle {
                     width: parent.width
                     visible: text.length > 0
                     text: row.task.detail || ""
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     wrapMode: Text.Wrap
                     font.family: Theme.fontBody
                     font.pixelSize: Theme.extraSmallSize
@@ -174,6 +180,8 @@ Rectangle {
                 Text {
                     width: parent.width
                     text: Texts.t("tasks.nudge")
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     wrapMode: Text.Wrap
                     font.family: Theme.fontBody
                     font.pixelSize: Theme.smallSize

@@ -31,6 +31,8 @@ PageLayout {
         width: parent.width
         visible: screen.nothing
         text: Texts.t("tasks.empty")
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         wrapMode: Text.Wrap
         font.family: Theme.fontBody
         font.pixelSize: Theme.bodySize

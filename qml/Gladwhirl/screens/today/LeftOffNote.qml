@@ -32,6 +32,8 @@ Rectangle {
         Text {
             width: parent.width
             text: (box.labelIcon ? box.labelIcon + " " : "") + box.label
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             wrapMode: Text.Wrap
             font.family: Theme.fontBody
             font.pixelSize: Theme.smallSize
@@ -43,6 +45,8 @@ Rectangle {
         Text {
             width: parent.width
             text: box.note
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.family: Theme.fontDisplay

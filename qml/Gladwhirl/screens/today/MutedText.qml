@@ -11,4 +11,6 @@ Text {
     lineHeightMode: Text.FixedHeight
     lineHeight: Theme.lineHeight * font.pixelSize
     color: Theme.textMuted
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
 }

@@ -29,6 +29,8 @@ PageLayout {
                 objectName: "dateLine"
                 width: parent.width
                 text: TodayModel.dateLine
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 elide: Text.ElideRight
                 font.family: Theme.fontBody
                 font.pixelSize: Theme.smallSize
@@ -195,6 +197,8 @@ PageLayout {
                             Text {
                                 Layout.fillWidth: true
                                 text: habitCard.model.name
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                                 elide: Text.ElideRight
                                 font.family: Theme.fontBody
                                 font.pixelSize: Theme.bodySize
@@ -204,6 +208,8 @@ PageLayout {
                             Text {
                                 visible: text.length > 0
                                 text: habitCard.model.fixedTime
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                                 font.family: Theme.fontBody
                                 font.pixelSize: Theme.extraSmallSize
                                 color: Theme.textMuted
