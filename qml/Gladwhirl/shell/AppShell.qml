@@ -65,7 +65,7 @@ FocusScope {
             onGo: path => shell.go(path)
         }
 
-        Flickable {
+        ScrollRegion {
             id: main
             objectName: "main"
             x: sidebar.width
@@ -97,6 +97,8 @@ FocusScope {
                     width: parent.width
                     height: Math.max(main.height, implicitHeight)
                     onFailed: errorText => shell.screenError = errorText
+                    // Every route opens at its top, whatever the one before it had scrolled to.
+                    onScreenKeyChanged: main.toTop()
                 }
             }
         }
