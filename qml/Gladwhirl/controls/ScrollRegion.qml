@@ -34,13 +34,19 @@ Flickable {
             Window.window.update()
     }
 
-    // The focus moved by keyboard or by code; a click already shows where it lands, and a
-    // window coming back to the front leaves the page where the user left it.
+    // The focus moved by keyboard or by code; a click already shows where it lands, and focus
+    // that only comes back (the window in front again, a file dialog closed) leaves the page
+    // where the user left it.
+    property Item lastFocus: null
     Connections {
         target: region.Window.window
         function onActiveFocusItemChanged() {
             const item = region.Window.activeFocusItem
-            if (!item || !region.holds(item) || item.focusReason === Qt.MouseFocusReason
+            if (!item)
+                return
+            const back = item === region.lastFocus
+            region.lastFocus = item
+            if (back || !region.holds(item) || item.focusReason === Qt.MouseFocusReason
                     || item.focusReason === Qt.ActiveWindowFocusReason)
                 return
             region.reveal(item, false)
