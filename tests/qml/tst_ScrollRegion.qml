@@ -57,6 +57,7 @@ Item {
         }
     }
     Component { id: controlComponent; Button { text: "Inside" } }
+    Component { id: fieldComponent; Textarea { width: 300 } }
 
     TestCase {
         name: "ScrollRegion"
@@ -151,6 +152,22 @@ Item {
             wait(50)
             // The card is the last thing on the page, so its end is the end of the content.
             compare(span(region, card).bottom <= region.height + 0.5, data.whole)
+        }
+
+        function test_theLineBeingTypedStaysInSight() {
+            const region = make()
+            const field = createTemporaryObject(fieldComponent, region.column)
+            field.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(() => span(region, field).top >= 0 && span(region, field).top < region.height)
+            for (let line = 0; line < 20; ++line) {
+                keyClick(Qt.Key_A)
+                keyClick(Qt.Key_Return)
+            }
+            keyClick(Qt.Key_B)
+            verify(field.height > region.height, "the field outgrew the view")
+            const cursorTop = () => field.mapToItem(region, 0, field.cursorRectangle.y).y
+            tryVerify(() => cursorTop() >= 0 && cursorTop() + field.cursorRectangle.height <= region.height,
+                      5000, "cursor at " + cursorTop())
         }
 
         function test_revealAtTopAndBackToTop() {

@@ -17,6 +17,7 @@ Flickable {
     // will do. Both empty themselves when their item goes.
     property Item topTarget: null
     property Item nearTarget: null
+    property Item cursorTarget: null
     property int settleFrames: 0
 
     function toTop() { contentY = 0 }
@@ -28,6 +29,10 @@ Flickable {
             topTarget = item
         else
             nearTarget = item
+        follow()
+    }
+
+    function follow() {
         settleFrames = 0
         Qt.callLater(settle)
         if (Window.window)
@@ -53,15 +58,29 @@ Flickable {
         }
     }
 
+    // Typing moves the cursor down a growing field: the line being written stays in sight.
+    Connections {
+        target: region.Window.activeFocusItem
+        ignoreUnknownSignals: true
+        function onCursorRectangleChanged() {
+            const item = region.Window.activeFocusItem
+            if (item && item.cursorVisible && region.holds(item)) {
+                region.cursorTarget = item
+                region.follow()
+            }
+        }
+    }
+
     // New content settles its size over a frame or two (wrapped text, rows made by a model),
     // so a target is followed until a frame leaves it where it is.
     Connections {
         target: region.Window.window
-        enabled: !!region.topTarget || !!region.nearTarget
+        enabled: !!region.topTarget || !!region.nearTarget || !!region.cursorTarget
         function onFrameSwapped() {
             if (!region.settle() || ++region.settleFrames > 10) {
                 region.topTarget = null
                 region.nearTarget = null
+                region.cursorTarget = null
             }
         }
     }
@@ -74,6 +93,8 @@ Flickable {
         // The focus has the last word: it must stay in sight even under a topic brought up.
         if (nearTarget && nearTarget.visible)
             moved = moveTo(nearY(nearTarget)) || moved
+        if (cursorTarget && cursorTarget.visible)
+            moved = moveTo(nearestY(cursorBox(cursorTarget))) || moved
         return moved
     }
 
@@ -102,6 +123,13 @@ Flickable {
         return { top: at.y, bottom: at.y + item.height }
     }
 
+    function cursorBox(field) {
+        const box = boxOf(field)
+        const cursor = field.cursorRectangle
+        const at = field.mapToItem(contentItem, cursor.x, cursor.y)
+        return { top: at.y, bottom: Math.min(at.y + cursor.height, box.bottom) }
+    }
+
     function stepOf(item) {
         for (let it = item.parent; it && it !== contentItem; it = it.parent) {
             if (it.keptWhole === true)
@@ -128,9 +156,15 @@ Flickable {
         const stepBox = step ? boxOf(step) : null
         const box = stepBox && stepBox.bottom - stepBox.top + 2 * margin <= shown ? stepBox
                                                                                  : boxOf(item)
+        return nearestY(box, shown)
+    }
+
+    // The smallest move that shows the box in the top `shown` pixels of the view.
+    function nearestY(box, shown) {
+        const room = shown === undefined ? height - (cover ? cover.height : 0) : shown
         let y = contentY
-        if (box.bottom + margin > y + shown)
-            y = box.bottom + margin - shown
+        if (box.bottom + margin > y + room)
+            y = box.bottom + margin - room
         if (box.top - margin < y)
             y = box.top - margin
         return y
