@@ -52,12 +52,17 @@ class ScrollTest(NarrowWindow, OnTodayTest):
         self.session.resize_main_window(*NARROW)
 
     def tab_to(self, name):
-        """Presses Tab until the named element has the focus."""
-        for _ in range(MOST_TABS):
+        """Presses Tab until the named element has the focus, one stop at a time: each press
+        waits for the focus to move, so a slow frame cannot carry it past the element."""
+        def now():
             element, _ = self.session.focused()
-            if element and element["name"] == name:
+            return element and (element["name"], tuple(element["extents"]))
+        for _ in range(MOST_TABS):
+            before = now()
+            if before and before[0] == name:
                 return
             self.session.keys("Tab")
+            wait_for(lambda: now() != before, what=f"the focus to move on from {before}")
         self.fail(f"Tab never reached '{name}'")
 
     def test_tab_brings_a_control_far_down_into_view(self):
