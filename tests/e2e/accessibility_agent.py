@@ -85,6 +85,25 @@ def find(window, name, role=None):
     return None
 
 
+def box_of(accessible):
+    """[x, y, width, height] on the desktop, as a screen magnifier reads them."""
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return [box.x, box.y, box.width, box.height]
+
+
+def focused(window):
+    """The element of the window that has the keyboard focus, or None. The groups around it
+    say they are focused too, so the deepest one is the control."""
+    top, found = frame(window), None
+    for accessible in walk(top) if top is not None else []:
+        try:
+            if accessible.getState().contains(pyatspi.STATE_FOCUSED):
+                found = accessible
+        except Exception:
+            continue
+    return found
+
+
 def press(accessible):
     """Does what a screen reader's "activate" does: the Press action, else Toggle, else the
     first one."""
@@ -112,6 +131,13 @@ def answer(request):
         top = frame(window)
         keep = visible if request.get("scrolled") else showing
         return {"tree": [describe(a) for a in walk(top) if keep(a)] if top else []}
+    if op == "focused":
+        top, found = frame(window), focused(window)
+        return {"focused": dict(describe(found), extents=box_of(found)) if found else None,
+                "window": box_of(top) if top is not None else None}
+    if op == "extents":
+        found = find(window, request["name"], request.get("role"))
+        return {"extents": box_of(found) if found else None}
     if op == "size":
         top = frame(window)
         if top is None:

@@ -106,6 +106,16 @@ class AccessibleSession(DesktopSession):
         if not self._ask(op="press", window=window, name=name, role=role)["pressed"]:
             raise AssertionError(f"could not press '{name}'")
 
+    def focused(self, window=MAIN):
+        """(element, window extents): the focused element's {role, name, ..., extents} or None,
+        and the window's [x, y, width, height]; extents are desktop coordinates."""
+        reply = self._ask(op="focused", window=window)
+        return reply["focused"], reply["window"]
+
+    def extents(self, name, role=None, window=MAIN):
+        """[x, y, width, height] of the showing element, or None."""
+        return self._ask(op="extents", window=window, name=name, role=role)["extents"]
+
     def window_size(self, window=MAIN):
         """(width, height) of one of our windows as it reports itself, or None."""
         size = self._ask(op="size", window=window)["size"]

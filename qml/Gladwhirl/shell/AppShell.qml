@@ -65,24 +65,16 @@ FocusScope {
             onGo: path => shell.go(path)
         }
 
-        Flickable {
+        ScrollRegion {
             id: main
             objectName: "main"
             // While the moment toast shows, the scrolling area ends above it, so it covers no
             // part of a screen; the control with the focus stays in view.
             readonly property real toastBand: toast.visible
                 ? Math.max(0, frame.height - bottomBar.height - toast.y + 0.5 * Theme.rem) : 0
-            onToastBandChanged: Qt.callLater(keepFocusInView)
-            function keepFocusInView() {
-                const item = Window.activeFocusItem
-                let inside = item
-                while (inside && inside !== main.contentItem)
-                    inside = inside.parent
-                if (!inside)
-                    return
-                const bottom = item.mapToItem(main.contentItem, 0, item.height).y
-                if (bottom > contentY + height)
-                    contentY = Math.min(bottom - height, Math.max(0, contentHeight - height))
+            onToastBandChanged: {
+                if (holds(Window.activeFocusItem))
+                    reveal(Window.activeFocusItem, false)
             }
             x: sidebar.width
             y: header.height
@@ -113,6 +105,8 @@ FocusScope {
                     width: parent.width
                     height: Math.max(main.height, implicitHeight)
                     onFailed: errorText => shell.screenError = errorText
+                    // Every route opens at its top, whatever the one before it had scrolled to.
+                    onScreenKeyChanged: main.toTop()
                 }
             }
         }

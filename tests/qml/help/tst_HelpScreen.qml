@@ -124,7 +124,12 @@ Item {
             compare(Router.query, { topic: "sessionLength" })
             compare(search(shell).text, "")
             verify(!none.visible)
-            tryVerify(() => card(shell, "sessionLength").isOpen)
+            const target = card(shell, "sessionLength")
+            tryVerify(() => target.isOpen)
+            // Opened far down the sections, and brought to the top of the view.
+            const main = Find.find(shell, it => it.objectName === "main")
+            tryVerify(() => Math.abs(target.mapToItem(main, 0, 0).y) < 1, 5000,
+                      "card top at " + target.mapToItem(main, 0, 0).y)
         }
 
         function test_headerOpensAndClosesItsTopic() {

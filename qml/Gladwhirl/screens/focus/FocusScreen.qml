@@ -1,5 +1,6 @@
 import QtQuick
 import Gladwhirl
+import "../../controls/scrolling.js" as Scrolling
 
 // "/focus": the running block, the moment between blocks, or nothing running, as the model
 // decides. The running view is built afresh for every block, so a typed note or an open step
@@ -35,6 +36,11 @@ PageLayout {
         target: Router
         function onRouteChanged() { if (Router.screen === "focus") page.takeWrapQuery() }
     }
+
+    // Each block, the moment between blocks and the empty timer open at their top: none of
+    // them keeps the scroll of the one before.
+    readonly property string face: view + " " + runningId
+    onFaceChanged: Scrolling.toTop(page)
 
     onRunningIdChanged: {
         running.active = false

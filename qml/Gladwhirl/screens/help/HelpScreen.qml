@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Window
 import Gladwhirl
+import "../../controls/scrolling.js" as Scrolling
 
 // Help: every topic by section, or the topics that match the search, best first. The search
 // text lives in the address (`q`); `topic` opens a topic and brings it to the top.
@@ -29,49 +29,15 @@ PageLayout {
     }
     onRouteTopicChanged: if (routeTopic.length > 0) showTopic(routeTopic)
 
-    // Set while a topic waits for the next frame, when the cards above it have their sizes.
-    property string scrollPending: ""
-
+    // The address may change the search and the topic in one step: the topic's card is looked
+    // up once both are in, and the region follows it to the top as the cards settle.
     function showTopic(id) {
         HelpModel.open(id)
-        scrollPending = id
-        if (Window.window)
-            Window.window.update()
-    }
-
-    // Cards above the topic may still settle their wrapped heights after the first frame, so
-    // the topic is followed until a frame leaves it where it is (or a few frames pass).
-    property int scrollFrames: 0
-
-    Connections {
-        target: screen.Window.window
-        enabled: screen.scrollPending.length > 0
-        function onFrameSwapped() {
-            if (!screen.scrollToTopic(screen.scrollPending) || ++screen.scrollFrames > 10) {
-                screen.scrollPending = ""
-                screen.scrollFrames = 0
-            }
-        }
-    }
-
-    // The page grows with its content; the region around it is what scrolls. True when the
-    // view moved.
-    function scrollToTopic(id) {
-        const entry = cards.itemAt(HelpModel.rowOf(id))
-        if (!entry)
-            return false
-        const card = entry.card
-        let view = screen.parent
-        while (view && !(view instanceof Flickable && view.contentHeight > view.height))
-            view = view.parent
-        if (!view)
-            return false
-        const top = card.mapToItem(view.contentItem, 0, 0).y
-        const target = Math.max(0, Math.min(top, view.contentHeight - view.height))
-        if (Math.abs(view.contentY - target) < 0.5)
-            return false
-        view.contentY = target
-        return true
+        Qt.callLater(() => {
+            const entry = cards.itemAt(HelpModel.rowOf(id))
+            if (entry)
+                Scrolling.reveal(entry.card, true)
+        })
     }
 
     Shortcut {

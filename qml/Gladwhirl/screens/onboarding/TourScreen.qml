@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Basic
 import Gladwhirl
+import "../../controls/scrolling.js" as Scrolling
 
 // The welcome tour, drawn without the shell: a narrow centred column that walks through the
 // five steps. Each visit starts afresh from the settings.
@@ -65,6 +66,8 @@ Flickable {
             id: stepLoader
             width: parent.width
             sourceComponent: [welcome, projects, habits, hours, finish][TourModel.step]
+            // Each step opens at its top, not where the last one was scrolled to.
+            onLoaded: Scrolling.toTop(screen)
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Gladwhirl
+import "../../controls/scrolling.js" as Scrolling
 
 // The Plan screen: the session builder when there is no plan yet or a new one is asked for,
 // otherwise today's session. Which face shows is the model's choice.
@@ -43,6 +44,8 @@ Item {
         width: screen.width
         height: screen.height
         sourceComponent: PlanModel.builder ? builder : sessionView
+        // The other face is another page: it opens at its top.
+        onLoaded: Scrolling.toTop(screen)
     }
     Component {
         id: builder

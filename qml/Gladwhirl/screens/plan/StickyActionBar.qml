@@ -1,5 +1,6 @@
 import QtQuick
 import Gladwhirl
+import "../../controls/scrolling.js" as Scrolling
 
 // The builder's buttons, kept in view: in the page's flow at its end, but held at the bottom of
 // the scrolling area while the end is further down. Across the full width with a top border in
@@ -29,6 +30,15 @@ Item {
     }
 
     implicitHeight: bar.height
+
+    // What the keyboard reaches is brought into view above the bar, not under it.
+    readonly property Item region: Scrolling.regionOf(slot)
+    Binding {
+        target: slot.region
+        when: !!slot.region
+        property: "cover"
+        value: bar
+    }
 
     // The bar stands beside the page's column rather than in it, so the column can be drawn
     // under it without the bar itself.
