@@ -5,6 +5,7 @@
 #include "app/app_store.h"
 #include "app_in_process.h"
 #include "core/dates.h"
+#include "find_item.h"
 #include "five_year_database.h"
 #include "recording_platform.h"
 #include "storage/repositories.h"
@@ -28,6 +29,7 @@ Q_IMPORT_QML_PLUGIN(GladwhirlPlugin)
 namespace {
 
 using namespace gw;
+using gw::test::findItem;
 
 constexpr int kRuns = 7;
 constexpr int kWaitMs = 30'000;
@@ -113,17 +115,6 @@ void measureExport(AppInProcess& app, test::RecordingPlatform& platform) {
                             : -1;
     std::printf("%-26s %7.1f ms  longest GUI-thread stall %5.1f ms  (%.1f MiB)\n", "JSON export",
                 msSince(total), longestStall, size / (1024 * 1024));
-}
-
-// The first item named `name` under `from`, through the visual tree.
-QQuickItem* findItem(QQuickItem* from, const QString& name) {
-    if (from->objectName() == name)
-        return from;
-    for (QQuickItem* child : from->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 // One frame of the plan builder scrolled a step, with the action bar floating over the page,

@@ -222,45 +222,43 @@ class HostileConditionsTest(unittest.TestCase):
             self.assertEqual(stored_timer_status(session, block), "paused")
             self.assert_still_running(session, app)
 
-    def test_a_damaged_page_shows_the_error_screen_and_leaves_the_file_as_it_was(self):
-        with AccessibleSession(BINARY) as session:
-            os.makedirs(os.path.dirname(session.database))
-            shutil.copyfile(TEMPLATE.path, session.database)
-            page = damage_a_page(session.database)
-            with open(session.database, "rb") as file:
-                before = file.read()
+    def refused_at_start(self, session, change):
+        """Starts on a copy of the template that `change(path)` altered; the error screen must
+        show and the file stay byte for byte as it was. Returns the app's log."""
+        os.makedirs(os.path.dirname(session.database))
+        shutil.copyfile(TEMPLATE.path, session.database)
+        change(session.database)
+        with open(session.database, "rb") as file:
+            before = file.read()
 
-            app = session.launch()
-            session.wait_for_name("Something tripped over its own feet", role="alert",
-                                  timeout=START_TIMEOUT)
-            # The details box is not read out; the log carries the same text.
-            output = session.output(app)
+        app = session.launch()
+        session.wait_for_name("Something tripped over its own feet", role="alert",
+                              timeout=START_TIMEOUT)
+        # The details box is not read out; the log carries the same text.
+        output = session.output(app)
+        with open(session.database, "rb") as file:
+            self.assertEqual(file.read(), before)
+        self.assert_still_running(session, app)
+        return output
+
+    def test_a_damaged_page_shows_the_error_screen_and_leaves_the_file_as_it_was(self):
+        damaged = []
+        with AccessibleSession(BINARY) as session:
+            output = self.refused_at_start(session, lambda path: damaged.append(damage_a_page(path)))
             self.assertIn("Part of your data file is damaged", output)
-            self.assertIn(f"Page {page}:", output)
-            with open(session.database, "rb") as file:
-                self.assertEqual(file.read(), before)
-            self.assert_still_running(session, app)
+            self.assertIn(f"Page {damaged[0]}:", output)
 
     def test_a_file_from_a_newer_version_is_named_and_left_as_it_was(self):
-        with AccessibleSession(BINARY) as session:
-            os.makedirs(os.path.dirname(session.database))
-            shutil.copyfile(TEMPLATE.path, session.database)
-            with sqlite3.connect(session.database) as db:
+        def from_a_newer_version(path):
+            with sqlite3.connect(path) as db:
                 db.execute("INSERT INTO schema_migrations (version, name, applied_at) "
                            "VALUES (99, 'from_a_newer_version', 0)")
             db.close()
-            with open(session.database, "rb") as file:
-                before = file.read()
 
-            app = session.launch()
-            session.wait_for_name("Something tripped over its own feet", role="alert",
-                                  timeout=START_TIMEOUT)
-            output = session.output(app)
+        with AccessibleSession(BINARY) as session:
+            output = self.refused_at_start(session, from_a_newer_version)
             self.assertIn("written by a newer version of Gladwhirl", output)
             self.assertIn(session.database, output)
-            with open(session.database, "rb") as file:
-                self.assertEqual(file.read(), before)
-            self.assert_still_running(session, app)
 
     def test_days_whose_dates_cannot_be_read_leave_the_others_in_history(self):
         with AccessibleSession(BINARY) as session:

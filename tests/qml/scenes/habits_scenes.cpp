@@ -1,3 +1,4 @@
+#include "find_item.h"
 #include "scene.h"
 #include "scene_store.h"
 
@@ -6,6 +7,8 @@
 
 namespace gw {
 namespace {
+
+using test::findItem;
 
 Habit addHabit(SceneStore& scene, const char* createdOn, HabitFields fields) {
     const std::int64_t now = scene.clock;
@@ -54,16 +57,6 @@ void habitsInUse(SceneStore& scene) {
     store.loadDay();
     store.logHabit(walk.id, "tiny");
     store.dismissMoment();
-}
-
-QQuickItem* findItem(QQuickItem* from, const QString& name) {
-    if (from->objectName() == name)
-        return from;
-    for (QQuickItem* child : from->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 // Presses the named button as a click would.
