@@ -80,6 +80,28 @@ def find(window, name, role=None):
     return None
 
 
+def focused(window):
+    """The showing element of the window that has the keyboard focus, or None."""
+    top = frame(window)
+    if top is None:
+        return None
+    for accessible in walk(top):
+        try:
+            if accessible.getState().contains(pyatspi.STATE_FOCUSED) and showing(accessible):
+                return accessible
+        except Exception:
+            continue
+    return None
+
+
+def text_of(accessible):
+    try:
+        text = accessible.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        return None
+
+
 def press(accessible):
     """Does what a screen reader's "activate" does: the Press action, else Toggle, else the
     first one."""
@@ -97,6 +119,9 @@ def answer(request):
     if op == "find":
         found = find(window, request["name"], request.get("role"))
         return {"found": describe(found) if found else None}
+    if op == "focused":
+        found = focused(window)
+        return {"focused": dict(describe(found), text=text_of(found)) if found else None}
     if op == "press":
         found = find(window, request["name"], request.get("role"))
         return {"pressed": bool(found and press(found))}

@@ -100,6 +100,11 @@ class AccessibleSession(DesktopSession):
         messages."""
         return self._ask(op="tree", window=window)["tree"]
 
+    def focused(self, window=MAIN):
+        """The element with the keyboard focus as find() gives it, with its "text" for a field;
+        None when nothing has it."""
+        return self._ask(op="focused", window=window)["focused"]
+
     def press(self, name, role=None, window=MAIN, timeout=15):
         """Waits for the element, then activates it through its Action interface."""
         self.wait_for_name(name, role, window, timeout)

@@ -45,6 +45,8 @@ FocusScope {
         visible: shell.screenError.length === 0
 
         SkipLink {
+            // The welcome tour has no navigation to skip.
+            visible: shell.framed
             onSkip: main.forceActiveFocus()
         }
 

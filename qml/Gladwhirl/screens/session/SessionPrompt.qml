@@ -11,6 +11,7 @@ Dialog {
     description: SessionPromptModel.description
     panelWidth: 520
     onCloseRequested: SessionPromptModel.close()
+    initialFocus: startButton
 
     readonly property bool fresh: SessionPromptModel.choice === "new"
 
@@ -89,8 +90,8 @@ Dialog {
             width: parent.width
             spacing: 0.5 * Theme.rem
             Button {
+                id: startButton
                 objectName: "startSession"
-                focus: true
                 variant: "primary"
                 size: "lg"
                 iconName: "play"

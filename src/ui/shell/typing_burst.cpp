@@ -1,0 +1,68 @@
+#include "ui/shell/typing_burst.h"
+
+#include <Qt>
+
+namespace gw {
+
+namespace {
+
+bool isField(TargetKind target) {
+    return target == TargetKind::TextInput || target == TargetKind::TextArea ||
+           target == TargetKind::Editable;
+}
+
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// A key that writes into a field: a character (Shift allowed), Space, Enter, or an erasing key.
+bool isTypingKey(const TypedKey& press) {
+    if (press.ctrl || press.meta || press.alt)
+        return false;
+    if (press.key == Qt::Key_Space || isEnter(press.key) || press.key == Qt::Key_Backspace ||
+        press.key == Qt::Key_Delete)
+        return true;
+    return !press.text.isEmpty() && press.text.at(0).isPrint();
+}
+
+// Keeps a stretch going when `nowMs` comes soon enough after its last key.
+bool continues(std::optional<std::int64_t>& lastMs, std::int64_t nowMs) {
+    if (!lastMs || nowMs - *lastMs > TypingBurst::PAUSE_MS)
+        return false;
+    lastMs = nowMs;
+    return true;
+}
+
+} // namespace
+
+bool TypingBurst::drops(const TypedKey& press, TargetKind target, std::int64_t nowMs) {
+    lastKeyMs_ = nowMs;
+    const bool typing = isTypingKey(press);
+    if (isField(target)) {
+        goneMs_.reset();
+        const bool submits = target == TargetKind::TextInput && isEnter(press.key);
+        if (typing && !submits)
+            sentenceMs_ = nowMs;
+        else
+            sentenceMs_.reset();
+        return false;
+    }
+    if (typing && (continues(sentenceMs_, nowMs) || continues(goneMs_, nowMs)))
+        return true;
+    sentenceMs_.reset();
+    goneMs_.reset();
+    return false;
+}
+
+void TypingBurst::controlWent(std::int64_t nowMs) {
+    if (lastKeyMs_ && nowMs - *lastKeyMs_ <= PAUSE_MS)
+        goneMs_ = nowMs;
+}
+
+void TypingBurst::interrupt() {
+    sentenceMs_.reset();
+    goneMs_.reset();
+    lastKeyMs_.reset();
+}
+
+} // namespace gw
