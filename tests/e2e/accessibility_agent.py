@@ -81,17 +81,19 @@ def find(window, name, role=None):
 
 
 def focused(window):
-    """The showing element of the window that has the keyboard focus, or None."""
+    """The element of the window that has the keyboard focus, or None; shown or scrolled out of
+    sight. A pane around it may say it is focused too; the innermost one is the focus."""
     top = frame(window)
     if top is None:
         return None
+    found = None
     for accessible in walk(top):
         try:
-            if accessible.getState().contains(pyatspi.STATE_FOCUSED) and showing(accessible):
-                return accessible
+            if accessible.getState().contains(pyatspi.STATE_FOCUSED):
+                found = accessible
         except Exception:
             continue
-    return None
+    return found
 
 
 def text_of(accessible):

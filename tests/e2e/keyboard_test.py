@@ -61,24 +61,25 @@ class KeyboardTest(unittest.TestCase):
         return wait_for(lambda: self.on(name, role),
                         what=f"the focus on '{name}' (it is on {self.focused()})")
 
-    def on(self, name, role):
+    def on(self, name, role, prefix=False):
         found = self.focused()
-        return found if found and found["name"] == name and \
-            (role is None or found["role"] == role) else None
+        named = found and (found["name"].startswith(name) if prefix else found["name"] == name)
+        return found if named and (role is None or found["role"] == role) else None
 
-    def tab_to(self, name, role=None, most=40):
+    def tab_to(self, name, role=None, most=40, key="Tab", prefix=False):
         """Presses Tab until `name` has the focus, as a keyboard user looks for a control. Some
         stops (a pane) are not in the accessibility tree, so a Tab may seem to change nothing."""
+        seen = []
         for _ in range(most):
-            if self.on(name, role):
+            if self.on(name, role, prefix):
                 return
-            self.keys("Tab")
+            self.keys(key)
             try:
-                wait_for(lambda: self.on(name, role), timeout=0.5, what=name)
+                wait_for(lambda: self.on(name, role, prefix), timeout=0.5, what=name)
                 return
             except AssertionError:
-                continue
-        raise AssertionError(f"Tab never reached '{name}'")
+                seen.append((self.focused() or {}).get("name"))
+        raise AssertionError(f"Tab never reached '{name}', only {seen}")
 
     def events(self, *types):
         marks = ",".join("?" * len(types))
@@ -107,11 +108,8 @@ class KeyboardTest(unittest.TestCase):
         self.launch()
         self.wait_name("Today", timeout=30)
         self.keys("ctrl+1")
-        pill = wait_for(lambda: next((e["name"] for e in self.session.tree(self.title())
-                                      if e["name"].startswith(PROJECT + ", ")
-                                      and e["role"] == "push button"), None),
-                        what="the running block's pill")
-        self.tab_to(pill, role="push button")
+        # The running block's pill, whose name counts down with the time left.
+        self.tab_to(PROJECT + ", ", role="push button", prefix=True)
         self.keys("Return")
         self.wait_name(NOTE_FIELD, role="text")
         self.tab_to(NOTE_FIELD, role="text")
@@ -122,7 +120,8 @@ class KeyboardTest(unittest.TestCase):
         count = (left + 6_000) // 100
         typed = (SENTENCE * (count // len(SENTENCE) + 1))[:count]
         self.session.run(["xdotool", "windowactivate", "--sync", self.window])
-        self.session.run(["xdotool", "type", "--delay", "100", typed])
+        for start in range(0, len(typed), 50):
+            self.session.run(["xdotool", "type", "--delay", "100", typed[start:start + 50]])
 
         self.wait_name("Still flying?")
         self.settled()
@@ -174,11 +173,12 @@ class KeyboardTest(unittest.TestCase):
 
         self.wait_name("Step 2 of 3")
         wait_for(self.focused, what="the focus on the step that arrived")
-        self.tab_to("Next", role="push button")
+        # The step's buttons close its form: Shift+Tab comes round to them first.
+        self.tab_to("Next", role="push button", key="shift+Tab")
         self.keys("Return")
         self.wait_name("Step 3 of 3")
         wait_for(self.focused, what="the focus on the step that arrived")
-        self.tab_to("Done", role="push button")
+        self.tab_to("Done", role="push button", key="shift+Tab")
         self.keys("Return")
 
         self.wait_name("You're ready to fly.")

@@ -73,7 +73,9 @@ void FocusKeeper::follow() {
         QMetaObject::invokeMethod(
             this,
             [this, previous] {
-                if (!previous.item || !previous.item->window())
+                // By then the screen that replaced it may have placed the focus itself.
+                const bool gone = !previous.item || !previous.item->window();
+                if (gone && window_ && !isControl(window_->activeFocusItem()))
                     rescueSoon(previous);
             },
             Qt::QueuedConnection);
