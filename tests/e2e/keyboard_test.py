@@ -95,8 +95,9 @@ class KeyboardTest(unittest.TestCase):
                  what="the shortcuts list to close")
 
     def ms_to_bell(self, block):
-        timer = json.loads(self.session.query("SELECT timer FROM blocks WHERE id = ?",
-                                              (block,))[0][0])
+        stored = self.session.query("SELECT timer FROM blocks WHERE id = ?", (block,))[0][0]
+        self.assertIsNotNone(stored, f"the block ended: {self.session.query('SELECT type FROM events')}")
+        timer = json.loads(stored)
         end = timer["startedAt"] + timer["plannedMs"] + timer["extendedMs"] \
             + timer["pausedTotalMs"]
         return end - int(time.time() * 1000)
@@ -114,14 +115,14 @@ class KeyboardTest(unittest.TestCase):
         self.wait_name(NOTE_FIELD, role="text")
         self.tab_to(NOTE_FIELD, role="text")
 
-        # One sentence after another, at a steady pace, until well after the bell.
-        left = self.ms_to_bell(block)
-        self.assertGreater(left, 5_000, "the bell rang before the typing began")
-        count = (left + 6_000) // 100
-        typed = (SENTENCE * (count // len(SENTENCE) + 1))[:count]
+        # One sentence after another, at a steady pace, until a few seconds past the bell.
+        self.assertGreater(self.ms_to_bell(block), 5_000, "the bell rang before the typing began")
+        typed = ""
         self.session.run(["xdotool", "windowactivate", "--sync", self.window])
-        for start in range(0, len(typed), 50):
-            self.session.run(["xdotool", "type", "--delay", "100", typed[start:start + 50]])
+        while self.ms_to_bell(block) > -4_000:
+            self.session.run(["xdotool", "type", "--delay", "100", SENTENCE])
+            typed += SENTENCE
+            self.assertEqual(self.events(*COMMANDS), [], "typing ran a command")
 
         self.wait_name("Still flying?")
         self.settled()

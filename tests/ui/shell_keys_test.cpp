@@ -168,6 +168,7 @@ TEST(ShellKeysTest, TheRestOfASentenceWhoseFieldWentIsDropped) {
           {press(Qt::Key_Space, " "), T::Button, quick, true},
           {press(Qt::Key_S, "s"), T::None, quick, true},
           {press(Qt::Key_Return, "\r"), T::Button, quick, true},
+          {press(Qt::Key_Shift, "", Shift), T::Button, quick, false},
           {press(Qt::Key_P, "P", Shift), T::Button, quick, true}}},
         {"a pause ends the sentence",
          {{press(Qt::Key_N, "n"), T::TextArea, 0, false},

@@ -25,6 +25,13 @@ bool isTypingKey(const TypedKey& press) {
     return !press.text.isEmpty() && press.text.at(0).isPrint();
 }
 
+// Shift on its way to a capital or a colon, or Caps Lock, belongs to whatever is typed next.
+bool isModifierAlone(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+           key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_CapsLock ||
+           key == Qt::Key_Super_L || key == Qt::Key_Super_R;
+}
+
 // Keeps a stretch going when `nowMs` comes soon enough after its last key.
 bool continues(std::optional<std::int64_t>& lastMs, std::int64_t nowMs) {
     if (!lastMs || nowMs - *lastMs > TypingBurst::PAUSE_MS)
@@ -36,6 +43,8 @@ bool continues(std::optional<std::int64_t>& lastMs, std::int64_t nowMs) {
 } // namespace
 
 bool TypingBurst::drops(const TypedKey& press, TargetKind target, std::int64_t nowMs) {
+    if (isModifierAlone(press.key))
+        return false;
     lastKeyMs_ = nowMs;
     const bool typing = isTypingKey(press);
     if (isField(target)) {
