@@ -229,7 +229,20 @@ TEST(ShellKeysTest, APointerPressEndsTheSentence) {
     EXPECT_FALSE(burst.drops(press(Qt::Key_S, "s"), TargetKind::Button, 10));
 }
 
-// A screen placing its focus ends only the presses meant for a gone control, not a sentence.
+// Letters after a control went are shortcuts as ever; a screen placing its focus ends only the
+// presses meant for a gone control, not a sentence.
+TEST(ShellKeysTest, LettersAfterAGoneControlAreNotPresses) {
+    TypingBurst burst;
+    EXPECT_FALSE(burst.drops(press(Qt::Key_Return, "\r"), TargetKind::Button, 0));
+    burst.controlWent(40);
+    EXPECT_FALSE(burst.drops(press(Qt::Key_N, "n"), TargetKind::None, 120));
+
+    // A screen left by Ctrl+3: what had the focus went, but no press took it away.
+    EXPECT_FALSE(burst.drops(press(Qt::Key_3, "3", Ctrl), TargetKind::Button, 1000));
+    burst.controlWent(1040);
+    EXPECT_FALSE(burst.drops(press(Qt::Key_Space, " "), TargetKind::Button, 1120));
+}
+
 TEST(ShellKeysTest, APlacedFocusKeepsTheSentenceGoing) {
     TypingBurst burst;
     EXPECT_FALSE(burst.drops(press(Qt::Key_N, "n"), TargetKind::TextArea, 0));

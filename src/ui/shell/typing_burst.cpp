@@ -25,6 +25,12 @@ bool isTypingKey(const TypedKey& press) {
     return !press.text.isEmpty() && press.text.at(0).isPrint();
 }
 
+// Space or Enter alone: what presses the focused control.
+bool pressesControl(const TypedKey& press) {
+    return !press.ctrl && !press.meta && !press.alt &&
+           (press.key == Qt::Key_Space || isEnter(press.key));
+}
+
 // Shift on its way to a capital or a colon, or Caps Lock, belongs to whatever is typed next.
 bool isModifierAlone(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
@@ -45,9 +51,9 @@ bool continues(std::optional<std::int64_t>& lastMs, std::int64_t nowMs) {
 bool TypingBurst::drops(const TypedKey& press, TargetKind target, std::int64_t nowMs) {
     if (isModifierAlone(press.key))
         return false;
-    lastKeyMs_ = nowMs;
     const bool typing = isTypingKey(press);
     if (isField(target)) {
+        lastPressMs_.reset();
         goneMs_.reset();
         const bool submits = target == TargetKind::TextInput && isEnter(press.key);
         if (typing && !submits)
@@ -56,22 +62,27 @@ bool TypingBurst::drops(const TypedKey& press, TargetKind target, std::int64_t n
             sentenceMs_.reset();
         return false;
     }
-    if (typing && (continues(sentenceMs_, nowMs) || continues(goneMs_, nowMs)))
+    const bool pressing = pressesControl(press);
+    if ((typing && continues(sentenceMs_, nowMs)) || (pressing && continues(goneMs_, nowMs)))
         return true;
     sentenceMs_.reset();
     goneMs_.reset();
+    if (pressing)
+        lastPressMs_ = nowMs;
+    else
+        lastPressMs_.reset();
     return false;
 }
 
 void TypingBurst::controlWent(std::int64_t nowMs) {
-    if (lastKeyMs_ && nowMs - *lastKeyMs_ <= PAUSE_MS)
+    if (lastPressMs_ && nowMs - *lastPressMs_ <= PAUSE_MS)
         goneMs_ = nowMs;
 }
 
 void TypingBurst::interrupt() {
     sentenceMs_.reset();
     goneMs_.reset();
-    lastKeyMs_.reset();
+    lastPressMs_.reset();
 }
 
 } // namespace gw
