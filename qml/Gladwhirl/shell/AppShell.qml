@@ -13,7 +13,7 @@ FocusScope {
 
     function go(path) { Router.navigate(path) }
 
-    Component.onCompleted: ShellKeys.attach(Window.window)
+    Component.onCompleted: ShellKeys.attach(Window.window, screenHost)
     Component.onDestruction: ShellKeys.attach(null)
 
     Connections {

@@ -56,6 +56,13 @@ void FocusKeeper::setWindow(QQuickWindow* window) {
     Q_EMIT windowChanged();
 }
 
+void FocusKeeper::setScreens(QQuickItem* screens) {
+    if (screens == screens_)
+        return;
+    screens_ = screens;
+    Q_EMIT screensChanged();
+}
+
 void FocusKeeper::follow() {
     QObject::disconnect(visibleWatch_);
     const Watched previous = watched_;
@@ -124,7 +131,10 @@ void FocusKeeper::rescue(const Watched& gone) {
         const auto alive =
             std::find_if(gone.parents.begin(), gone.parents.end(),
                          [](const QPointer<QQuickItem>& parent) { return !parent.isNull(); });
-        if (alive != gone.parents.end()) {
+        // Its whole screen went: the next screen decides where the focus starts.
+        const bool screenWent = alive != gone.parents.end() && screens_ &&
+                                (*alive == screens_ || (*alive)->isAncestorOf(screens_));
+        if (alive != gone.parents.end() && !screenWent) {
             QQuickItem* first = (*alive)->nextItemInFocusChain(true);
             target = isControl(first) ? first : nullptr;
         }

@@ -22,15 +22,21 @@ class FocusKeeper : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickWindow* window READ window WRITE setWindow NOTIFY windowChanged)
+    // Where whole screens come and go: a control that left with its screen leaves the focus
+    // to the screen that comes next, not to the keeper.
+    Q_PROPERTY(QQuickItem* screens READ screens WRITE setScreens NOTIFY screensChanged)
 
 public:
     explicit FocusKeeper(QObject* parent = nullptr);
 
     QQuickWindow* window() const { return window_; }
     void setWindow(QQuickWindow* window);
+    QQuickItem* screens() const { return screens_; }
+    void setScreens(QQuickItem* screens);
 
 Q_SIGNALS:
     void windowChanged();
+    void screensChanged();
     // The focused control went away; the keeper is about to find it a successor.
     void controlWent();
     // A control took the focus other than from the keeper: the user's Tab or click, or a
@@ -51,6 +57,7 @@ private:
     void rescue(const Watched& gone);
 
     QPointer<QQuickWindow> window_;
+    QPointer<QQuickItem> screens_;
     Watched watched_;
     QMetaObject::Connection focusWatch_;
     QMetaObject::Connection visibleWatch_;

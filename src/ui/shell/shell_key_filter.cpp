@@ -20,11 +20,12 @@ ShellKeyFilter::ShellKeyFilter(Router& router, ShellModel& shell, QObject* paren
     connect(&keeper_, &FocusKeeper::focusPlaced, this, [this] { burst_.focusPlaced(); });
 }
 
-void ShellKeyFilter::attach(QObject* window) {
+void ShellKeyFilter::attach(QObject* window, QQuickItem* screens) {
     window_ = qobject_cast<QWindow*>(window);
     burst_.interrupt();
     dropped_.clear();
     keeper_.setWindow(qobject_cast<QQuickWindow*>(window_));
+    keeper_.setScreens(screens);
     // On the application rather than the window, so that it comes before the filters a screen
     // puts on the window for its own keys.
     if (window_)

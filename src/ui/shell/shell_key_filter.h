@@ -27,8 +27,9 @@ class ShellKeyFilter : public QObject {
 public:
     ShellKeyFilter(Router& router, ShellModel& shell, QObject* parent = nullptr);
 
-    // The shell calls this with its window when it appears and with null when it goes.
-    Q_INVOKABLE void attach(QObject* window);
+    // The shell calls this with its window and the item that holds its screens when it
+    // appears, and with null when it goes.
+    Q_INVOKABLE void attach(QObject* window, QQuickItem* screens = nullptr);
 
 Q_SIGNALS:
     void shortcutsRequested();
