@@ -103,6 +103,11 @@ void FocusKeeper::hidden() {
     gone.reason = focusReasonOf(gone.item);
     // No more keys for it; this moves the focus to its scope and calls follow().
     gone.item->setFocus(false);
+    // A dialog that closed gives the focus back where it came from itself.
+    for (const QQuickItem* item = gone.item; item; item = item->parentItem()) {
+        if (item->inherits("QQuickPopupItem"))
+            return;
+    }
     rescueSoon(gone);
 }
 
