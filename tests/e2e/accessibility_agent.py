@@ -92,16 +92,27 @@ def box_of(accessible):
 
 
 def focused(window):
-    """The element of the window that has the keyboard focus, or None. The groups around it
-    say they are focused too, so the deepest one is the control."""
-    top, found = frame(window), None
-    for accessible in walk(top) if top is not None else []:
+    """The element of the window that has the keyboard focus, or None; shown or scrolled out of
+    sight. A pane around it may say it is focused too; the innermost one is the focus."""
+    top = frame(window)
+    if top is None:
+        return None
+    found = None
+    for accessible in walk(top):
         try:
             if accessible.getState().contains(pyatspi.STATE_FOCUSED):
                 found = accessible
         except Exception:
             continue
     return found
+
+
+def text_of(accessible):
+    try:
+        text = accessible.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        return None
 
 
 def press(accessible):
@@ -133,7 +144,8 @@ def answer(request):
         return {"tree": [describe(a) for a in walk(top) if keep(a)] if top else []}
     if op == "focused":
         top, found = frame(window), focused(window)
-        return {"focused": dict(describe(found), extents=box_of(found)) if found else None,
+        return {"focused": dict(describe(found), text=text_of(found), extents=box_of(found))
+                if found else None,
                 "window": box_of(top) if top is not None else None}
     if op == "extents":
         found = find(window, request["name"], request.get("role"))

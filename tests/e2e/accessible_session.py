@@ -100,13 +100,18 @@ class AccessibleSession(DesktopSession):
         messages; with `scrolled`, also those scrolled out of view."""
         return self._ask(op="tree", window=window, scrolled=scrolled)["tree"]
 
+    def focused(self, window=MAIN):
+        """The element with the keyboard focus as find() gives it, with its "text" for a field;
+        None when nothing has it."""
+        return self._ask(op="focused", window=window)["focused"]
+
     def press(self, name, role=None, window=MAIN, timeout=15):
         """Waits for the element, then activates it through its Action interface."""
         self.wait_for_name(name, role, window, timeout)
         if not self._ask(op="press", window=window, name=name, role=role)["pressed"]:
             raise AssertionError(f"could not press '{name}'")
 
-    def focused(self, window=MAIN):
+    def focus_and_window(self, window=MAIN):
         """(element, window extents): the focused element's {role, name, ..., extents} or None,
         and the window's [x, y, width, height]; extents are desktop coordinates."""
         reply = self._ask(op="focused", window=window)

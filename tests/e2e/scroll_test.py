@@ -33,7 +33,7 @@ class NarrowWindow:
 
     def shown_area(self):
         """The part of the window the screens scroll in: above the bottom navigation."""
-        _, window = self.session.focused()
+        _, window = self.session.focus_and_window()
         navigation = self.session.extents("Main navigation")
         x, y, width, _ = window
         return [x, y, width, navigation[1] - y]
@@ -55,7 +55,7 @@ class ScrollTest(NarrowWindow, OnTodayTest):
         """Presses Tab until the named element has the focus, one stop at a time: each press
         waits for the focus to move, so a slow frame cannot carry it past the element."""
         def now():
-            element, _ = self.session.focused()
+            element, _ = self.session.focus_and_window()
             return element and (element["name"], tuple(element["extents"]))
         for _ in range(MOST_TABS):
             before = now()
@@ -70,7 +70,7 @@ class ScrollTest(NarrowWindow, OnTodayTest):
         self.session.wait_for_name("Settings", role="heading")
         self.tab_to("Lunch break")
         area = self.shown_area()
-        wait_for(lambda: inside(self.session.focused()[0]["extents"], area),
+        wait_for(lambda: inside(self.session.focus_and_window()[0]["extents"], area),
                  what=f"'Lunch break' inside {area}")
 
     def test_a_topic_from_no_results_comes_to_the_top(self):

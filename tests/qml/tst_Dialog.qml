@@ -15,12 +15,14 @@ Item {
             property alias dialog: dialog
             property alias first: first
             property alias last: last
+            property alias other: other
             anchors.fill: parent
             Button { id: opener; text: "Open"; onClicked: dialog.open = true }
             Button { id: other; x: 200; text: "Other" }
             Dialog {
                 id: dialog
                 title: "Keyboard shortcuts"
+                initialFocus: last
                 Column {
                     Button { id: first; text: "First" }
                     Input { text: "middle" }
@@ -70,6 +72,29 @@ Item {
                 seen.add(host.Window.activeFocusItem)
             }
             verify(seen.has(page.first) && seen.has(page.last))
+        }
+
+        // The named control takes the focus on every opening, wherever it was left last time.
+        function test_theNamedControlTakesTheFocusEachTime() {
+            const page = openDialog()
+            tryVerify(() => page.last.activeFocus)
+            page.first.forceActiveFocus(Qt.TabFocusReason)
+            page.dialog.open = false
+            tryVerify(() => page.opener.activeFocus)
+            page.dialog.open = true
+            tryVerify(() => page.last.activeFocus)
+        }
+
+        // A screen behind the dialog that focuses a control of its own (as a screen does when
+        // it appears) does not take the keys out of the dialog.
+        function test_focusTakenBehindComesBackInside() {
+            const page = openDialog()
+            tryVerify(() => page.last.activeFocus)
+            page.first.forceActiveFocus(Qt.TabFocusReason)
+            page.other.forceActiveFocus()
+            tryVerify(() => page.first.activeFocus)
+            keyClick(Qt.Key_Escape)
+            compare(closeSpy.count, 1)
         }
 
         function test_escapeAsksTheOwnerAndFocusGoesBack() {

@@ -1,14 +1,18 @@
 #include "ui/shell/shell_keys.h"
 
 #include "ui/shell/focus_target.h"
+#include "ui/shell/typing_burst.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "qt_printers.h"
 
@@ -139,6 +143,189 @@ TEST(ShellKeysTest, TargetKindOfFocusedItems) {
         EXPECT_EQ(targetKindOf(item), kind);
     }
     EXPECT_EQ(targetKindOf(nullptr), TargetKind::None);
+}
+
+// One key after another, each with its target and the time since the previous key; whether the
+// burst drops it.
+TEST(ShellKeysTest, TheRestOfASentenceWhoseFieldWentIsDropped) {
+    using T = TargetKind;
+    struct Step {
+        TypedKey press;
+        TargetKind target;
+        std::int64_t afterMs;
+        bool dropped;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const std::int64_t quick = 120;
+    const std::int64_t pause = TypingBurst::PAUSE_MS + 1;
+    const Case cases[] = {
+        {"letters and spaces after the field went",
+         {{press(Qt::Key_N, "n"), T::TextArea, 0, false},
+          {press(Qt::Key_E, "e"), T::Button, quick, true},
+          {press(Qt::Key_Space, " "), T::Button, quick, true},
+          {press(Qt::Key_S, "s"), T::None, quick, true},
+          {press(Qt::Key_Return, "\r"), T::Button, quick, true},
+          {press(Qt::Key_Shift, "", Shift), T::Button, quick, false},
+          {press(Qt::Key_P, "P", Shift), T::Button, quick, true}}},
+        {"a pause ends the sentence",
+         {{press(Qt::Key_N, "n"), T::TextArea, 0, false},
+          {press(Qt::Key_S, "s"), T::Button, pause, false}}},
+        {"every dropped key keeps the sentence going",
+         {{press(Qt::Key_N, "n"), T::TextInput, 0, false},
+          {press(Qt::Key_E, "e"), T::None, TypingBurst::PAUSE_MS, true},
+          {press(Qt::Key_S, "s"), T::None, TypingBurst::PAUSE_MS, true},
+          {press(Qt::Key_S, "s"), T::None, pause, false}}},
+        {"Tab moves on deliberately",
+         {{press(Qt::Key_N, "n"), T::TextArea, 0, false},
+          {press(Qt::Key_Tab, "\t"), T::TextArea, quick, false},
+          {press(Qt::Key_Space, " "), T::Button, quick, false}}},
+        {"Escape ends it",
+         {{press(Qt::Key_N, "n"), T::TextArea, 0, false},
+          {press(Qt::Key_Escape, "\x1b"), T::None, quick, false},
+          {press(Qt::Key_S, "s"), T::None, quick, false}}},
+        {"a key with Control is a command",
+         {{press(Qt::Key_N, "n"), T::TextArea, 0, false},
+          {press(Qt::Key_Return, "\r", Ctrl), T::TextArea, quick, false},
+          {press(Qt::Key_Space, " "), T::Button, quick, false}}},
+        {"Enter in a one-line field submits",
+         {{press(Qt::Key_N, "n"), T::TextInput, 0, false},
+          {press(Qt::Key_Return, "\r"), T::TextInput, quick, false},
+          {press(Qt::Key_N, "n"), T::None, quick, false}}},
+        {"Enter in a text area is typing",
+         {{press(Qt::Key_N, "n"), T::TextArea, 0, false},
+          {press(Qt::Key_Return, "\r"), T::TextArea, quick, false},
+          {press(Qt::Key_S, "s"), T::Button, quick, true}}},
+        {"erasing is typing",
+         {{press(Qt::Key_Backspace, "\b"), T::TextArea, 0, false},
+          {press(Qt::Key_E, "e"), T::Button, quick, true}}},
+        {"nothing typed, nothing dropped",
+         {{press(Qt::Key_E, "e"), T::None, 0, false},
+          {press(Qt::Key_Space, " "), T::Button, quick, false}}},
+        {"an arrow between ends it",
+         {{press(Qt::Key_N, "n"), T::TextArea, 0, false},
+          {press(Qt::Key_Down, ""), T::Button, quick, false},
+          {press(Qt::Key_S, "s"), T::Button, quick, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingBurst burst;
+        std::int64_t now = 1000;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Step& step = c.steps[i];
+            now += step.afterMs;
+            EXPECT_EQ(burst.drops(step.press, step.target, now), step.dropped);
+        }
+    }
+}
+
+TEST(ShellKeysTest, APointerPressEndsTheSentence) {
+    TypingBurst burst;
+    EXPECT_FALSE(burst.drops(press(Qt::Key_N, "n"), TargetKind::TextArea, 0));
+    burst.interrupt();
+    EXPECT_FALSE(burst.drops(press(Qt::Key_S, "s"), TargetKind::Button, 10));
+}
+
+// Letters after a control went are shortcuts as ever; a screen placing its focus ends only the
+// presses meant for a gone control, not a sentence.
+TEST(ShellKeysTest, LettersAfterAGoneControlAreNotPresses) {
+    TypingBurst burst;
+    EXPECT_FALSE(burst.drops(press(Qt::Key_Return, "\r"), TargetKind::Button, 0));
+    burst.controlWent(40);
+    EXPECT_FALSE(burst.drops(press(Qt::Key_N, "n"), TargetKind::None, 120));
+
+    // A screen left by Ctrl+3: what had the focus went, but no press took it away.
+    EXPECT_FALSE(burst.drops(press(Qt::Key_3, "3", Ctrl), TargetKind::Button, 1000));
+    burst.controlWent(1040);
+    EXPECT_FALSE(burst.drops(press(Qt::Key_Space, " "), TargetKind::Button, 1120));
+}
+
+TEST(ShellKeysTest, APlacedFocusKeepsTheSentenceGoing) {
+    TypingBurst burst;
+    EXPECT_FALSE(burst.drops(press(Qt::Key_N, "n"), TargetKind::TextArea, 0));
+    burst.controlWent(40);
+    burst.focusPlaced();
+    EXPECT_TRUE(burst.drops(press(Qt::Key_S, "s"), TargetKind::Button, 120));
+}
+
+// Enter presses a control that then goes away; what the next presses do.
+TEST(ShellKeysTest, PressesMeantForAGoneControlAreDropped) {
+    struct Case {
+        const char* name;
+        bool pointed;           // the control was clicked, not pressed by key
+        bool placed;            // the next view put the focus on its own control
+        std::int64_t wentAfter; // ms from the press to the control going
+        std::int64_t nextAfter; // ms from its going to each next press
+        std::vector<bool> dropped;
+    };
+    const std::int64_t pause = TypingBurst::PAUSE_MS + 1;
+    const Case cases[] = {
+        {"Enter twice more at once", false, false, 80, 150, {true, true}},
+        {"a pause, then a deliberate press", false, false, 80, pause, {false, false}},
+        {"a click is no key", true, false, 80, 150, {false}},
+        {"long after the last key", false, false, pause, 150, {false}},
+        {"the next step's own button takes it", false, true, 80, 150, {false}},
+    };
+    const TypedKey enter = press(Qt::Key_Return, "\r");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingBurst burst;
+        std::int64_t now = 1000;
+        EXPECT_FALSE(burst.drops(enter, TargetKind::Button, now));
+        if (c.pointed)
+            burst.interrupt();
+        now += c.wentAfter;
+        burst.controlWent(now);
+        if (c.placed)
+            burst.focusPlaced();
+        for (const bool dropped : c.dropped) {
+            now += c.nextAfter;
+            EXPECT_EQ(burst.drops(enter, TargetKind::Button, now), dropped);
+        }
+    }
+}
+
+// Open, closed and non-modal popups, declared straight in the window and made by a Loader.
+TEST(ShellKeysTest, ModalDialogOpenReadsTheWindowsPopups) {
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import QtQuick.Templates as T
+        Window {
+            property alias loaded: loader.active
+            T.Popup { objectName: "tip"; modal: false }
+            Item {
+                T.Popup { objectName: "dialog"; modal: true }
+            }
+            Loader {
+                id: loader
+                active: false
+                sourceComponent: Item {
+                    T.Popup { objectName: "loaded"; modal: true; visible: true }
+                }
+            }
+        }
+    )",
+                      QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window);
+    auto popup = [&](const char* name) { return root->findChild<QObject*>(name); };
+    EXPECT_FALSE(modalDialogOpen(window));
+    popup("tip")->setProperty("visible", true);
+    EXPECT_FALSE(modalDialogOpen(window)) << "a tooltip does not hold the keys";
+    popup("dialog")->setProperty("visible", true);
+    EXPECT_TRUE(modalDialogOpen(window));
+    popup("dialog")->setProperty("visible", false);
+    EXPECT_FALSE(modalDialogOpen(window));
+    root->setProperty("loaded", true);
+    EXPECT_TRUE(modalDialogOpen(window));
+    EXPECT_FALSE(modalDialogOpen(nullptr));
 }
 
 } // namespace

@@ -3,8 +3,10 @@ import QtQuick.Templates as T
 import Gladwhirl
 
 // A modal dialog over the whole window. The owner opens and closes it through `open`; Escape and
-// a click on the backdrop only ask (`closeRequested`). Focus stays inside while it is open and
-// goes back where it was when it closes. The backdrop is not blurred: Qt 6.4 has no cheap blur.
+// a click on the backdrop only ask (`closeRequested`). Each time it opens the focus goes to
+// `initialFocus` (or into the dialog), stays inside while it is open, even when the screen
+// behind it focuses something of its own, and goes back where it was when it closes. The
+// backdrop is not blurred: Qt 6.4 has no cheap blur.
 Item {
     id: dialog
     property bool open: false
@@ -16,6 +18,9 @@ Item {
     property real panelWidth: 460
     property real widthShare: 0.92
     default property alias content: body.data
+
+    // The control that takes the focus whenever the dialog opens.
+    property Item initialFocus: null
 
     signal closeRequested()
 
@@ -34,6 +39,43 @@ Item {
     onOpenChanged: open ? show() : popup.close()
     Component.onCompleted: if (open) show()
 
+    function holds(item) {
+        for (let inside = item; inside; inside = inside.parent) {
+            if (inside === popup.contentItem)
+                return true
+        }
+        return false
+    }
+
+    // The focus goes where it is wanted once the opening (and whatever screen change came
+    // with it) has settled: on opening to the control the dialog names; when something behind
+    // the dialog took it, back to the control inside that had it last.
+    property Item lastInside: null
+    function focusFirst() { focusOneOf([initialFocus]) }
+    function keepFocusInside() {
+        if (!holds(Window.activeFocusItem))
+            focusOneOf([lastInside, initialFocus])
+    }
+    function focusOneOf(items) {
+        if (!popup.visible)
+            return
+        const wanted = items.find(item => item && item.visible && item.enabled)
+        const reason = [Qt.TabFocusReason, Qt.BacktabFocusReason, Qt.ShortcutFocusReason]
+                       .includes(returnFocusReason) ? returnFocusReason : Qt.OtherFocusReason
+        ;(wanted || popup.contentItem).forceActiveFocus(reason)
+    }
+
+    Connections {
+        target: popup.visible ? dialog.Window.window : null
+        function onActiveFocusItemChanged() {
+            const item = dialog.Window.activeFocusItem
+            if (!dialog.holds(item))
+                Qt.callLater(dialog.keepFocusInside)
+            else if (item.activeFocusOnTab)
+                dialog.lastInside = item
+        }
+    }
+
     T.Popup {
         id: popup
         parent: T.Overlay.overlay
@@ -47,7 +89,11 @@ Item {
         focus: true
         closePolicy: T.Popup.NoAutoClose
 
-        onAboutToShow: pop.play()
+        onAboutToShow: {
+            dialog.lastInside = null
+            pop.play()
+        }
+        onOpened: Qt.callLater(dialog.focusFirst)
         onClosed: {
             const target = dialog.returnFocusTo
             dialog.returnFocusTo = null

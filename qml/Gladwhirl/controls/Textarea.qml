@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Templates as T
 import Gladwhirl
 
-// A text area of at least two lines that grows with its text; callers give it its width.
+// A text area of at least two lines that grows with its text; callers give it its width. Tab and
+// Shift+Tab move on, as they do from every other field, rather than typing a tab; coming back to
+// kept text by keyboard puts the cursor at its end, ready to go on writing.
 T.TextArea {
     id: area
     implicitWidth: 16 * Theme.rem
@@ -20,6 +22,18 @@ T.TextArea {
     selectedTextColor: Theme.text
     selectByMouse: true
     Accessible.name: placeholderText
+
+    function moveOn(forward) {
+        const next = nextItemInFocusChain(forward)
+        if (next)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+    Keys.onTabPressed: moveOn(true)
+    Keys.onBacktabPressed: moveOn(false)
+    onActiveFocusChanged: {
+        if (activeFocus && focusReason !== Qt.MouseFocusReason && cursorPosition === 0)
+            cursorPosition = length
+    }
 
     FieldPlaceholder {
         x: area.leftPadding

@@ -13,7 +13,7 @@ FocusScope {
 
     function go(path) { Router.navigate(path) }
 
-    Component.onCompleted: ShellKeys.attach(Window.window)
+    Component.onCompleted: ShellKeys.attach(Window.window, screenHost)
     Component.onDestruction: ShellKeys.attach(null)
 
     Connections {
@@ -45,6 +45,8 @@ FocusScope {
         visible: shell.screenError.length === 0
 
         SkipLink {
+            // The welcome tour has no navigation to skip.
+            visible: shell.framed
             onSkip: main.forceActiveFocus()
         }
 

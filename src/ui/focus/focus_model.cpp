@@ -339,17 +339,13 @@ void FocusModel::attachKeys(QObject* window) {
 bool FocusModel::eventFilter(QObject* watched, QEvent* event) {
     if (watched != keysWindow_ || event->type() != QEvent::KeyPress || !runningTimer_)
         return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
     const auto* window = qobject_cast<QQuickWindow*>(keysWindow_);
-    const Qt::KeyboardModifiers modifiers = key->modifiers();
-    const TypedKey press{key->key(),
-                         key->text(),
-                         modifiers.testFlag(Qt::ControlModifier),
-                         modifiers.testFlag(Qt::MetaModifier),
-                         modifiers.testFlag(Qt::ShiftModifier),
-                         modifiers.testFlag(Qt::AltModifier)};
+    // An open dialog (the away check-in, the session prompt) keeps its keys.
+    if (modalDialogOpen(window))
+        return false;
     const FocusKey decision =
-        decideFocusKey(press, targetKindOf(window ? window->activeFocusItem() : nullptr));
+        decideFocusKey(typedKey(*static_cast<const QKeyEvent*>(event)),
+                       targetKindOf(window ? window->activeFocusItem() : nullptr));
     if (decision == FocusKey::None)
         return false;
     handleKey(decision);

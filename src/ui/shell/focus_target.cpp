@@ -1,7 +1,11 @@
 #include "ui/shell/focus_target.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
 
 namespace gw {
 
@@ -56,6 +60,27 @@ TargetKind targetKindOf(const QQuickItem* focusItem) {
             return kind;
     }
     return TargetKind::None;
+}
+
+TypedKey typedKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return {event.key(),
+            event.text(),
+            modifiers.testFlag(Qt::ControlModifier),
+            modifiers.testFlag(Qt::MetaModifier),
+            modifiers.testFlag(Qt::ShiftModifier),
+            modifiers.testFlag(Qt::AltModifier)};
+}
+
+bool modalDialogOpen(const QQuickWindow* window) {
+    if (!window)
+        return false;
+    // Popups are plain objects in the window's object tree; their items sit in the overlay.
+    const QList<QObject*> objects = window->findChildren<QObject*>();
+    return std::any_of(objects.begin(), objects.end(), [](const QObject* object) {
+        return object->inherits("QQuickPopup") && object->property("modal").toBool() &&
+               object->property("visible").toBool();
+    });
 }
 
 } // namespace gw

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "ui/keys/focus_keeper.h"
+#include "ui/shell/typing_burst.h"
+
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QWindow>
+
+class QKeyEvent;
 
 namespace gw {
 
@@ -12,13 +19,17 @@ class ShellModel;
 // Sees every key press of the main window before any control does, so that the shell's
 // shortcuts also work while typing where the rules allow it, and acts on them: screens by
 // digit, help, the shortcuts list, quick capture, start/pause, and Back/Forward with Alt+arrows.
+// It also drops the tail of a sentence whose field went away (see TypingBurst) before the
+// screens' own keys or the newly focused control can take it, leaves every key to an open
+// modal dialog, and keeps the focus on a control that is there (FocusKeeper).
 class ShellKeyFilter : public QObject {
     Q_OBJECT
 public:
     ShellKeyFilter(Router& router, ShellModel& shell, QObject* parent = nullptr);
 
-    // The shell calls this with its window when it appears and with null when it goes.
-    Q_INVOKABLE void attach(QObject* window);
+    // The shell calls this with its window and the item that holds its screens when it
+    // appears, and with null when it goes.
+    Q_INVOKABLE void attach(QObject* window, QQuickItem* screens = nullptr);
 
 Q_SIGNALS:
     void shortcutsRequested();
@@ -29,11 +40,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool handle(int key, const QString& text, Qt::KeyboardModifiers modifiers);
+    bool handlePress(const QKeyEvent& key);
+    bool dropsTyping(const QKeyEvent& key);
+    bool runShortcut(const TypedKey& press);
 
     Router& router_;
     ShellModel& shell_;
     QPointer<QWindow> window_;
+    TypingBurst burst_;
+    FocusKeeper keeper_;
+    QElapsedTimer clock_;
+    // Keys whose press was dropped: their release is dropped too.
+    QSet<int> dropped_;
 };
 
 } // namespace gw

@@ -12,10 +12,7 @@ Dialog {
     open: away.open
     title: Texts.t("focus.awayTitle")
     onCloseRequested: away.resolve(true)
-    // After the dialog has taken the focus into itself: the answer that counts the time.
-    onOpenChanged: if (open) focusCount.start()
-
-    Timer { id: focusCount; interval: 0; onTriggered: count.forceActiveFocus() }
+    initialFocus: count
 
     Column {
         width: parent.width

@@ -12,6 +12,7 @@ Dialog {
     panelWidth: 520
     widthShare: 0.94
     onCloseRequested: SessionPromptModel.close()
+    initialFocus: startButton
 
     readonly property bool fresh: SessionPromptModel.choice === "new"
 
@@ -92,8 +93,8 @@ Dialog {
             width: parent.width
             spacing: 0.5 * Theme.rem
             Button {
+                id: startButton
                 objectName: "startSession"
-                focus: true
                 variant: "primary"
                 size: "lg"
                 iconName: "play"
