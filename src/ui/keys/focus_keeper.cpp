@@ -118,6 +118,17 @@ void FocusKeeper::rescueSoon(const Watched& gone) {
         this, [this, gone] { rescue(gone); }, Qt::QueuedConnection);
 }
 
+bool FocusKeeper::screenWentWith(const QQuickItem* alive) const {
+    if (!screens_)
+        return false;
+    if (alive == screens_ || alive->isAncestorOf(screens_))
+        return true;
+    // Inside the screens' host but outside the screen it shows now: the host's own parts.
+    const auto* screen = qobject_cast<QQuickItem*>(screens_->property("screen").value<QObject*>());
+    return screens_->isAncestorOf(alive) &&
+           !(screen && (alive == screen || screen->isAncestorOf(alive)));
+}
+
 void FocusKeeper::rescue(const Watched& gone) {
     if (!window_ || isControl(window_->activeFocusItem()))
         return;
@@ -136,10 +147,11 @@ void FocusKeeper::rescue(const Watched& gone) {
         const auto alive =
             std::find_if(gone.parents.begin(), gone.parents.end(),
                          [](const QPointer<QQuickItem>& parent) { return !parent.isNull(); });
-        // Its whole screen went: the next screen decides where the focus starts.
-        const bool screenWent = alive != gone.parents.end() && screens_ &&
-                                (*alive == screens_ || (*alive)->isAncestorOf(screens_));
-        if (alive != gone.parents.end() && !screenWent) {
+        if (alive != gone.parents.end() && screenWentWith(*alive)) {
+            // Its whole screen went: the next one starts with the focus at its top, where Tab
+            // goes on into it and Space is the shortcut again rather than a press of a button.
+            target = screens_;
+        } else if (alive != gone.parents.end()) {
             QQuickItem* first = (*alive)->nextItemInFocusChain(true);
             target = isControl(first) ? first : nullptr;
         }

@@ -55,6 +55,8 @@ private:
     void hidden();
     void rescueSoon(const Watched& gone);
     void rescue(const Watched& gone);
+    // Whether a control whose nearest remaining parent is `alive` went with its whole screen.
+    bool screenWentWith(const QQuickItem* alive) const;
 
     QPointer<QQuickWindow> window_;
     QPointer<QQuickItem> screens_;

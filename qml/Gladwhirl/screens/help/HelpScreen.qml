@@ -33,12 +33,20 @@ PageLayout {
     // up once both are in, and the region follows it to the top as the cards settle.
     function showTopic(id) {
         HelpModel.open(id)
+        const reason = focusReasonForTopic
+        focusReasonForTopic = -1
         Qt.callLater(() => {
             const entry = cards.itemAt(HelpModel.rowOf(id))
-            if (entry)
-                Scrolling.reveal(entry.card, true)
+            if (!entry)
+                return
+            Scrolling.reveal(entry.card, true)
+            if (reason >= 0)
+                entry.card.takeFocus(reason)
         })
     }
+    // A topic opened from the no-results buttons takes their place under the focus, which
+    // came the way the button's did; -1 while no such button was pressed.
+    property int focusReasonForTopic: -1
 
     Shortcut {
         sequence: "/"
@@ -102,7 +110,10 @@ PageLayout {
                         variant: "soft"
                         size: "sm"
                         text: modelData.title
-                        onClicked: Router.replace(HelpModel.topicLocation(modelData.id))
+                        onClicked: {
+                            screen.focusReasonForTopic = focusReason
+                            Router.replace(HelpModel.topicLocation(modelData.id))
+                        }
                     }
                 }
             }

@@ -22,6 +22,8 @@ Card {
     signal toggleRequested()
     signal goRequested(string path)
 
+    function takeFocus(reason) { header.forceActiveFocus(reason) }
+
     padding: 0
     objectName: "helpTopic_" + topicId
 
