@@ -71,6 +71,26 @@ public:
         return QString::fromStdString(
             scene_->store().createProject({name.toStdString(), "#2A9D8F", "📚", "", 1}).id);
     }
+    // An active floating habit with a tiny version.
+    Q_INVOKABLE void createHabit(const QString& name) {
+        gw::HabitFields habit;
+        habit.name = name.toStdString();
+        habit.tinyVersion = "one minute of it";
+        scene_->store().createHabit(habit);
+    }
+    // A quick one-off task of that urgency.
+    Q_INVOKABLE void createTask(const QString& title, const QString& urgency) {
+        scene_->store().createTask(
+            {title.toStdString(), std::nullopt, urgency.toStdString(), std::nullopt, "quick"});
+    }
+    // Today's session of that length planned with every habit, nothing started.
+    Q_INVOKABLE void planSession(int minutes) {
+        gw::AppStore& store = scene_->store();
+        std::vector<std::string> habitIds;
+        for (const auto& habit : state().habits)
+            habitIds.push_back(habit.id);
+        store.savePlan("medium", {}, store.draftSession(minutes, "medium", {}, habitIds), minutes);
+    }
     // {name, icon, colour} of every project, in the store's order.
     Q_INVOKABLE QVariantList projects() const {
         QVariantList list;

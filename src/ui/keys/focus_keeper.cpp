@@ -12,6 +12,17 @@ bool isControl(const QQuickItem* item) {
     return item && item->isVisible() && item->isEnabled() && item->activeFocusOnTab();
 }
 
+// The nearest control on one side of `item` in the tab order. From a hidden control whose row
+// hid with it, Qt 6.4 first answers with one of its parents, which is no control: go on from
+// there, a bounded number of steps so that a chain without controls ends.
+QQuickItem* neighbour(QQuickItem* item, bool forward) {
+    constexpr int kMostSteps = 32;
+    QQuickItem* next = item->nextItemInFocusChain(forward);
+    for (int step = 0; step < kMostSteps && next && next != item && !isControl(next); ++step)
+        next = next->nextItemInFocusChain(forward);
+    return next;
+}
+
 std::vector<QPointer<QQuickItem>> parentsOf(QQuickItem* item) {
     std::vector<QPointer<QQuickItem>> parents;
     for (QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem())
@@ -134,8 +145,8 @@ void FocusKeeper::rescue(const Watched& gone) {
         return;
     QQuickItem* target = nullptr;
     if (gone.item && gone.item->window()) {
-        QQuickItem* before = gone.item->nextItemInFocusChain(false);
-        QQuickItem* after = gone.item->nextItemInFocusChain(true);
+        QQuickItem* before = neighbour(gone.item, false);
+        QQuickItem* after = neighbour(gone.item, true);
         const bool beforeOk = isControl(before) && before != gone.item;
         const bool afterOk = isControl(after) && after != gone.item;
         if (beforeOk && afterOk)

@@ -1,11 +1,17 @@
 #include "ui/lists/record_list_model.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace gw {
 
 RecordListModel::RecordListModel(QStringList fields, QObject* parent)
     : QAbstractListModel(parent), fields_(std::move(fields)) {}
 
 void RecordListModel::setRows(std::vector<QVariantMap> rows) {
+    if (sameIdSet(rows))
+        reorderAs(rows);
     if (!sameIds(rows)) {
         const bool counted = rows.size() != rows_.size();
         beginResetModel();
@@ -21,6 +27,35 @@ void RecordListModel::setRows(std::vector<QVariantMap> rows) {
         rows_[i] = std::move(rows[i]);
         const QModelIndex at = index(static_cast<int>(i));
         Q_EMIT dataChanged(at, at);
+    }
+}
+
+bool RecordListModel::sameIdSet(const std::vector<QVariantMap>& rows) const {
+    if (rows.size() != rows_.size())
+        return false;
+    const QString id = QStringLiteral("id");
+    QSet<QString> ids;
+    for (const QVariantMap& row : rows_)
+        ids.insert(row.value(id).toString());
+    for (const QVariantMap& row : rows) {
+        if (!ids.remove(row.value(id).toString()))
+            return false;
+    }
+    return true;
+}
+
+void RecordListModel::reorderAs(const std::vector<QVariantMap>& rows) {
+    const QString id = QStringLiteral("id");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QVariant wanted = rows[i].value(id);
+        auto from = std::find_if(rows_.begin() + static_cast<std::ptrdiff_t>(i), rows_.end(),
+                                 [&](const QVariantMap& row) { return row.value(id) == wanted; });
+        const int at = static_cast<int>(from - rows_.begin());
+        if (at == static_cast<int>(i))
+            continue;
+        beginMoveRows({}, at, at, {}, static_cast<int>(i));
+        std::rotate(rows_.begin() + static_cast<std::ptrdiff_t>(i), from, from + 1);
+        endMoveRows();
     }
 }
 

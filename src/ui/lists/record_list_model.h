@@ -11,7 +11,7 @@ namespace gw {
 // A list of rows shaped in C++ (one QVariantMap per record, keyed by its "id"), shown by QML
 // delegates through one role per field. A new list whose ids are the same, in the same order,
 // updates the changed rows in place, so a delegate keeps its state (an open editor, the focus)
-// when its record changes.
+// when its record changes; the same ids in another order move the delegates with their rows.
 class RecordListModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
@@ -32,6 +32,9 @@ Q_SIGNALS:
 
 private:
     bool sameIds(const std::vector<QVariantMap>& rows) const;
+    bool sameIdSet(const std::vector<QVariantMap>& rows) const;
+    // Moves the rows, one at a time, into the order of `rows` (which holds the same ids).
+    void reorderAs(const std::vector<QVariantMap>& rows);
 
     QStringList fields_;
     std::vector<QVariantMap> rows_;

@@ -185,8 +185,14 @@ void PlanBuilder::showDraft() {
     const BlockDisplayContext ctx{state.projects, state.habits, state.tasks, texts};
     std::vector<QVariantMap> rows;
     rows.reserve(draft_.size());
-    for (const KeyedDraft& item : draft_)
-        rows.push_back(draftRow(item, ctx));
+    const auto unpinned = [](const KeyedDraft& item) { return !item.block.anchored; };
+    const auto first = std::find_if(draft_.begin(), draft_.end(), unpinned);
+    const auto last = std::find_if(draft_.rbegin(), draft_.rend(), unpinned);
+    for (auto item = draft_.begin(); item != draft_.end(); ++item) {
+        const bool movable = unpinned(*item);
+        rows.push_back(
+            draftRow(*item, ctx, {movable && item != first, movable && item != last.base() - 1}));
+    }
     draftRows_.setRows(std::move(rows));
 
     const BudgetLine line =

@@ -45,10 +45,11 @@ QStringList draftRowFields() {
             QStringLiteral("pinned"),      QStringLiteral("projectWork"),
             QStringLiteral("projectId"),   QStringLiteral("projectOptions"),
             QStringLiteral("moveUpName"),  QStringLiteral("moveDownName"),
+            QStringLiteral("canMoveUp"),   QStringLiteral("canMoveDown"),
             QStringLiteral("removeName")};
 }
 
-QVariantMap draftRow(const KeyedDraft& item, const BlockDisplayContext& context) {
+QVariantMap draftRow(const KeyedDraft& item, const BlockDisplayContext& context, DraftMoves moves) {
     const auto& texts = context.texts;
     const DraftBlock& block = item.block;
     const BlockDisplay look = blockDisplay(block, context);
@@ -71,6 +72,8 @@ QVariantMap draftRow(const KeyedDraft& item, const BlockDisplayContext& context)
                               : QVariantList()},
         {QStringLiteral("moveUpName"), named("common.moveUp")},
         {QStringLiteral("moveDownName"), named("common.moveDown")},
+        {QStringLiteral("canMoveUp"), moves.up},
+        {QStringLiteral("canMoveDown"), moves.down},
         {QStringLiteral("removeName"), named("common.remove")},
     };
 }

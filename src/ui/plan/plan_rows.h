@@ -22,9 +22,14 @@ QVariantList projectOptions(const std::vector<Project>& projects,
 // The habits a block can be added for, {id, label}: each active habit's icon and name.
 QVariantList habitOptions(const std::vector<Habit>& habits);
 
-// One row of the draft list, keyed by the draft's key.
+// One row of the draft list, keyed by the draft's key. Whether it can move up or down: an
+// unpinned block with another unpinned one on that side.
+struct DraftMoves {
+    bool up = false;
+    bool down = false;
+};
 QStringList draftRowFields();
-QVariantMap draftRow(const KeyedDraft& item, const BlockDisplayContext& context);
+QVariantMap draftRow(const KeyedDraft& item, const BlockDisplayContext& context, DraftMoves moves);
 
 // A stored block's row (see blockRow) with its project drop-down when it is waiting project work.
 QStringList sessionRowFields();

@@ -21,12 +21,13 @@ Column {
         columns: 2
         columnSpacing: 0.75 * Theme.rem
         rowSpacing: 0.75 * Theme.rem
+        // By position, so a toggle keeps its place and the focus when the choices change.
         Repeater {
-            model: TourModel.library
+            model: TourModel.library.length
             TourHabitToggle {
-                required property var modelData
-                entry: modelData
-                objectName: "tourHabit_" + modelData.key
+                required property int index
+                entry: TourModel.library[index]
+                objectName: "tourHabit_" + entry.key
                 Layout.preferredWidth: (grid.width - grid.columnSpacing) / 2
                 Layout.fillHeight: true
             }

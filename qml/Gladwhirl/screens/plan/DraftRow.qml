@@ -11,6 +11,14 @@ Rectangle {
     signal removeRequested()
     signal projectChosen(string projectId)
 
+    function move(step, pressed, other) {
+        const reason = pressed.focusReason
+        const held = pressed.activeFocus
+        row.moveRequested(step)
+        if (held && !pressed.enabled)
+            other.forceActiveFocus(reason)
+    }
+
     implicitHeight: layout.implicitHeight + Theme.rem
     radius: Theme.radius
     color: Theme.surface
@@ -96,17 +104,23 @@ Rectangle {
             implicitHeight: 2 * Theme.rem
             iconSize: 16
         }
+        // The row moves with its buttons, so the pressed one keeps the focus; at an end it
+        // turns off and hands the focus to the other one, which can still move the row.
         IconAction {
+            id: up
             visible: !row.item.pinned
+            enabled: !!row.item.canMoveUp
             iconName: "chevron-up"
             text: row.item.moveUpName || ""
-            onClicked: row.moveRequested(-1)
+            onClicked: row.move(-1, up, down)
         }
         IconAction {
+            id: down
             visible: !row.item.pinned
+            enabled: !!row.item.canMoveDown
             iconName: "chevron-down"
             text: row.item.moveDownName || ""
-            onClicked: row.moveRequested(1)
+            onClicked: row.move(1, down, up)
         }
         IconAction {
             iconName: "x"

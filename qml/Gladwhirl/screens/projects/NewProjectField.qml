@@ -3,10 +3,11 @@ import QtQuick.Layouts
 import Gladwhirl
 
 // Names a new project. Blanks create nothing and keep the field open; a created project opens
-// its page. Escape closes the field.
+// its page. Escape cancels: the field closes and the focus goes back to where it was opened.
 RowLayout {
     id: form
     signal closeRequested()
+    signal cancelRequested()
 
     spacing: 0.5 * Theme.rem
     Component.onCompleted: name.forceActiveFocus()
@@ -27,7 +28,7 @@ RowLayout {
         placeholderText: Texts.t("projects.namePlaceholder")
         Accessible.name: Texts.t("projects.name")
         onAccepted: form.submit()
-        Keys.onEscapePressed: event => { event.accepted = true; form.closeRequested() }
+        Keys.onEscapePressed: event => { event.accepted = true; form.cancelRequested() }
     }
     Button {
         variant: "primary"

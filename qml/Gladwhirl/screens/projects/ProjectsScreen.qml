@@ -6,6 +6,9 @@ import Gladwhirl
 PageLayout {
     id: screen
     property bool adding: false
+    // The button that opened the new-project field, which gets the focus back when it is
+    // cancelled; the header's button when N opened it.
+    property Item opener: null
     property bool showArchived: false
 
     implicitHeight: contentHeight
@@ -13,10 +16,20 @@ PageLayout {
     Component.onCompleted: ProjectsModel.active = true
     Component.onDestruction: ProjectsModel.active = false
 
+    function startAdding(from) {
+        opener = from
+        adding = true
+    }
+    function cancelAdding() {
+        adding = false
+        const back = opener && opener.visible ? opener : newProject
+        back.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     // A shortcut loses to a focused text field, which keeps its typing.
     Shortcut {
         sequence: "N"
-        onActivated: screen.adding = true
+        onActivated: screen.startAdding(newProject)
     }
 
     PageHeader {
@@ -26,12 +39,13 @@ PageLayout {
         helpTopic: "projects"
         onHelpRequested: topic => Router.navigate("/help?topic=" + topic)
         Button {
+            id: newProject
             objectName: "newProject"
             variant: "primary"
             iconName: "plus"
             text: Texts.t("projects.new")
             Accessible.description: "N"
-            onClicked: screen.adding = true
+            onClicked: screen.startAdding(newProject)
         }
     }
 
@@ -41,6 +55,7 @@ PageLayout {
         visible: active
         sourceComponent: NewProjectField {
             onCloseRequested: screen.adding = false
+            onCancelRequested: screen.cancelAdding()
         }
     }
 
@@ -50,10 +65,11 @@ PageLayout {
         title: Texts.t("projects.empty")
         body: Texts.t("projects.emptyBody")
         Button {
+            id: emptyNew
             variant: "primary"
             iconName: "plus"
             text: Texts.t("projects.new")
-            onClicked: screen.adding = true
+            onClicked: screen.startAdding(emptyNew)
         }
     }
 

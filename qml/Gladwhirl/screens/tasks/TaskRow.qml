@@ -13,6 +13,12 @@ Rectangle {
     property bool showUrgency: true
     property bool sessionLive: false
     property bool editorOpen: false
+    // Its urgency is being chosen from the keyboard focus: the focus should follow the task.
+    signal urgencyChosen(string taskId, int reason)
+
+    function focusUrgency(reason) {
+        urgency.forceActiveFocus(reason)
+    }
 
     readonly property bool open: !task.done
     readonly property bool narrow: Window.width > 0 && Window.width < 640
@@ -130,6 +136,7 @@ Rectangle {
                     onClicked: TaskActions.doNext(row.task.id)
                 }
                 ProjectPicker {
+                    id: urgency
                     objectName: "taskUrgency"
                     visible: row.showUrgency
                     width: 6.5 * Theme.rem
@@ -138,7 +145,13 @@ Rectangle {
                             { id: "soon", label: Texts.t("tasks.urgency.soon") },
                             { id: "later", label: Texts.t("tasks.urgency.later") }]
                     startId: row.task.urgency || "today"
-                    onActivated: TaskActions.setUrgency(row.task.id, currentValue)
+                    onActivated: {
+                        // Asked first: the task may move to another group, whose new row then
+                        // takes the focus, and this row is gone before setUrgency returns.
+                        if (activeFocus)
+                            row.urgencyChosen(row.task.id, focusReason)
+                        TaskActions.setUrgency(row.task.id, currentValue)
+                    }
                 }
                 IconAction {
                     visible: !!row.task.aboveId

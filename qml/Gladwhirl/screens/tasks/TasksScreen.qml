@@ -10,6 +10,17 @@ PageLayout {
     Component.onCompleted: TasksModel.active = true
     Component.onDestruction: TasksModel.active = false
 
+    // A task whose urgency changed keeps the focus on its picker, in whichever group shows it
+    // once the change is done.
+    function followUrgency(taskId, reason) {
+        Qt.callLater(() => {
+            for (const group of [todayGroup, soonGroup, laterGroup, doneGroup]) {
+                if (group.focusUrgency(taskId, reason))
+                    return
+            }
+        })
+    }
+
     readonly property bool nothing: TasksModel.today.count + TasksModel.soon.count
         + TasksModel.later.count + TasksModel.done.count === 0
 
@@ -40,28 +51,36 @@ PageLayout {
     }
 
     TaskGroup {
+        id: todayGroup
         objectName: "todayGroup"
+        onUrgencyChosen: (taskId, reason) => screen.followUrgency(taskId, reason)
         width: parent.width
         title: Texts.t("tasks.group.today")
         hint: Texts.t("tasks.groupHint.today")
         rows: TasksModel.today
     }
     TaskGroup {
+        id: soonGroup
         objectName: "soonGroup"
+        onUrgencyChosen: (taskId, reason) => screen.followUrgency(taskId, reason)
         width: parent.width
         title: Texts.t("tasks.group.soon")
         hint: Texts.t("tasks.groupHint.soon")
         rows: TasksModel.soon
     }
     TaskGroup {
+        id: laterGroup
         objectName: "laterGroup"
+        onUrgencyChosen: (taskId, reason) => screen.followUrgency(taskId, reason)
         width: parent.width
         title: Texts.t("tasks.group.later")
         hint: Texts.t("tasks.groupHint.later")
         rows: TasksModel.later
     }
     TaskGroup {
+        id: doneGroup
         objectName: "doneGroup"
+        onUrgencyChosen: (taskId, reason) => screen.followUrgency(taskId, reason)
         width: parent.width
         title: TasksModel.doneTitle
         rows: TasksModel.done
