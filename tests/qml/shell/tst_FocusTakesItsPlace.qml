@@ -42,7 +42,7 @@ Item {
             return host.Window.activeFocusItem
         }
         function nameOf(item) {
-            return item ? item.Accessible.name + " (" + item + ")" : "nothing"
+            return item && item.Accessible ? item.Accessible.name + " (" + item + ")" : "nothing"
         }
         // Every shown keyboard control under `item` whose accessible name passes `match`, in
         // the order they stand.
