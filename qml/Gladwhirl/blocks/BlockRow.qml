@@ -74,7 +74,7 @@ Rectangle {
                 visible: active
                 sourceComponent: row.projectEditor
             }
-            Text {
+            TitleText {
                 id: title
                 width: parent.width
                 visible: row.projectEditor === null

@@ -15,8 +15,8 @@ Column {
     Item {
         id: headingRow
         readonly property bool hasActions: actionFlow.children.length > 0
-        readonly property real headingWidth: Math.max(titleText.implicitWidth,
-                                                      hintText.visible ? hintText.implicitWidth : 0)
+        readonly property real headingWidth: Math.max(titleLine.implicitWidth,
+                                                      hintText.visible ? hintLine.implicitWidth : 0)
         readonly property bool sideBySide: !hasActions
             || headingWidth + section.spacing + actionFlow.naturalWidth <= width
         width: section.width
@@ -64,6 +64,10 @@ Column {
             width: Math.min(naturalWidth, headingRow.width)
             spacing: 0.5 * Theme.rem
         }
+        // Unwrapped copies give the natural widths: a wrapped text's own implicit width follows
+        // the width it is given, which the choice of layout sets.
+        Text { id: titleLine; visible: false; text: titleText.text; font: titleText.font }
+        Text { id: hintLine; visible: false; text: hintText.text; font: hintText.font }
     }
 
     Column {

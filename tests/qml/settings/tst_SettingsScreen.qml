@@ -86,7 +86,32 @@ Item {
             compare(testStore.setting("workStart"), "07:45", "no such time of day")
             retype(field, "7:30")
             keyClick(Qt.Key_Tab)
-            compare(testStore.setting("workStart"), "07:45", "one digit for the hour is not saved")
+            compare(testStore.setting("workStart"), "07:30", "one digit for the hour reads")
+            compare(field.text, "07:30", "the field shows the stored form once left")
+        }
+
+        // A time that does not read is said, not dropped: the field is marked with the reason
+        // once left, nothing is saved, and an emptied field shows the stored time again.
+        function test_timeThatDoesNotReadIsSaid_data() {
+            return [
+                { tag: "no colon", typed: "1815", told: true, shown: "1815" },
+                { tag: "no such hour", typed: "25:00", told: true, shown: "25:00" },
+                { tag: "emptied", typed: "", told: false, shown: "09:00" }
+            ]
+        }
+        function test_timeThatDoesNotReadIsSaid(data) {
+            const field = named("time_workStart")
+            retype(field, data.typed)
+            keyClick(Qt.Key_Tab)
+            compare(testStore.setting("workStart"), "09:00")
+            compare(field.text, data.shown)
+            compare(field.invalid, data.told)
+            // The line under the field, within the field's own column.
+            const note = Find.find(field.parent, it => it.visible && it.Accessible.role === Accessible.StatusBar)
+            compare(note !== null, data.told)
+            if (data.told)
+                verify(note.text.indexOf(data.typed) >= 0, note.text)
+            compare(field.Accessible.description, data.told ? note.text : "")
         }
 
         function test_textIsSavedTrimmedOnLeaving() {

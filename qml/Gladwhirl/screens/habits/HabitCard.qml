@@ -37,7 +37,7 @@ Card {
                 Row {
                     width: parent.width
                     spacing: 0.375 * Theme.rem
-                    Text {
+                    TitleText {
                         id: nameText
                         objectName: "habitName"
                         width: Math.min(implicitWidth, parent.width - (pausedText.visible ? pausedText.implicitWidth + parent.spacing : 0))

@@ -62,7 +62,7 @@ Rectangle {
                 startId: row.item.projectId || ""
                 onActivated: index => row.projectChosen(valueAt(index))
             }
-            Text {
+            TitleText {
                 objectName: "draftTitle"
                 visible: !row.item.projectWork
                 // Its own width, shrinking (and eliding) only when the row is too narrow.

@@ -50,7 +50,7 @@ T.AbstractButton {
             y: 0.375 * Theme.rem + 0.5 * Theme.rem
             width: parent.width - 2 * Theme.rem
             spacing: 0.25 * Theme.rem
-            Text {
+            TitleText {
                 width: parent.width
                 text: (card.project.icon || "") + " " + (card.project.name || "")
                 elide: Text.ElideRight

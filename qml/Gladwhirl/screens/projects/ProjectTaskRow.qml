@@ -36,7 +36,7 @@ Rectangle {
             checked: !!row.task.done
             onClicked: ProjectModel.setTaskDone(row.task.id, !row.task.done)
         }
-        Text {
+        TitleText {
             Layout.fillWidth: true
             text: row.task.title || ""
             Accessible.role: Accessible.StaticText

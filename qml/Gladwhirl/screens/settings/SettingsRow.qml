@@ -32,8 +32,8 @@ Item {
     Column {
         id: texts
         // A hint wraps rather than push a small control under the label on a narrow window.
-        readonly property real naturalWidth: Math.max(labelText.implicitWidth,
-                                                      hintText.visible ? Math.min(hintText.implicitWidth, 12 * Theme.rem) : 0)
+        readonly property real naturalWidth: Math.max(labelLine.implicitWidth,
+                                                      hintText.visible ? Math.min(hintLine.implicitWidth, 12 * Theme.rem) : 0)
         y: row.pad + (row.sideBySide ? Math.max(0, (row.controlHeight - height) / 2) : 0)
         width: row.sideBySide ? row.width - row.controlWidth - row.gap : row.width
         Text {
@@ -68,4 +68,9 @@ Item {
         width: row.controlWidth
         height: row.controlHeight
     }
+
+    // Unwrapped copies give the natural widths: a wrapped text's own implicit width follows the
+    // width it is given, which the choice of layout sets.
+    Text { id: labelLine; visible: false; text: labelText.text; font: labelText.font }
+    Text { id: hintLine; visible: false; text: hintText.text; font: hintText.font }
 }

@@ -90,7 +90,7 @@ Rectangle {
                 Layout.row: 0
                 Layout.column: 1
                 Layout.fillWidth: true
-                Text {
+                TitleText {
                     width: parent.width
                     text: row.task.title || ""
                     wrapMode: Text.WrapAnywhere

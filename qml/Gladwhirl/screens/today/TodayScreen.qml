@@ -194,7 +194,7 @@ PageLayout {
                                 font.pixelSize: Theme.bodySize
                                 Accessible.ignored: true
                             }
-                            Text {
+                            TitleText {
                                 Layout.fillWidth: true
                                 text: habitCard.model.name
                                 Accessible.role: Accessible.StaticText
