@@ -38,31 +38,34 @@ AbstractButton {
     contentItem: Item {
         id: content
         readonly property real gap: 0.5 * Theme.rem
-        implicitHeight: Math.max(icon.height, label.implicitHeight, trailing.height)
+        // A long label beside a long key cap ("Capture a thought", Ctrl+Shift+Space) keeps its
+        // words: the key cap moves under it.
+        readonly property bool stacked: trailing.width > 0
+            && label.x + label.implicitWidth + gap + trailing.width > width
+        implicitHeight: stacked ? label.implicitHeight + trailing.height
+                                : Math.max(icon.height, label.implicitHeight, trailing.height)
 
         Icon {
             id: icon
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: content.stacked ? label.verticalCenter : parent.verticalCenter
             name: item.iconName
             size: item.small ? 16 : 18
             color: item.ink
         }
-        // A long label beside a long key cap ("Capture a thought", Ctrl+Shift+Space) keeps its
-        // words on a second line; the key cap stays at the end.
         Text {
             id: label
             x: icon.width + content.gap
-            y: (parent.height - height) / 2
-            width: parent.width - x - trailing.width - content.gap
+            y: content.stacked ? 0 : (parent.height - height) / 2
+            width: parent.width - x - (content.stacked ? 0 : trailing.width + content.gap)
             text: item.text
             font: item.font
             color: item.ink
-            wrapMode: Text.WordWrap
+            elide: Text.ElideRight
         }
         Item {
             id: trailing
-            x: parent.width - width
-            y: (parent.height - height) / 2
+            x: content.stacked ? label.x : parent.width - width
+            y: content.stacked ? label.height : (parent.height - height) / 2
             width: Math.max(countText.visible ? countText.implicitWidth : 0,
                             cap.visible ? cap.implicitWidth : 0)
             height: Math.max(countText.implicitHeight, cap.implicitHeight)
