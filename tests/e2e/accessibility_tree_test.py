@@ -12,7 +12,7 @@ import time
 import unittest
 import uuid
 
-from accessible_session import AccessibleSession, ModuleTemplate
+from accessible_session import CAPTURE, MAIN, AccessibleSession, ModuleTemplate
 from desktop_session import wait_for
 from running_block import PROJECT, seed_running_block
 
@@ -100,8 +100,8 @@ class AccessibilityTreeTest(unittest.TestCase):
                    and (e["role"] in NO_ROLE or not e["name"].strip())]
         self.assertEqual(unnamed, [], f"{route}: focusable without a name or a role")
 
-    def state_of(self, name, role):
-        found = self.session.wait_for_name(name, role=role)
+    def state_of(self, name, role, window=MAIN):
+        found = self.session.wait_for_name(name, role=role, window=window)
         return set(found["states"])
 
     def test_every_route_is_heard_with_its_words(self):
@@ -117,7 +117,7 @@ class AccessibilityTreeTest(unittest.TestCase):
                 text("plan.habitsHint"), "Garden shed"]),
             ("Projects", lambda: self.session.keys("ctrl+3"), ["Garden shed", text(
                 "projects.nextStep"), "Measure the door"]),
-            ("a project", lambda: go("Garden shed", role="push button"), [
+            ("a project", lambda: go("Garden shed", role="link"), [
                 text("projects.nextStep"), "Buy hinges"]),
             ("Tasks", lambda: self.session.keys("ctrl+4"), ["Renew passport"]),
             ("Habits", lambda: self.session.keys("ctrl+5"), [
@@ -173,10 +173,11 @@ class AccessibilityTreeTest(unittest.TestCase):
         self.launch(seed)
         keys = self.session.keys
         today = datetime.date.today()
+        tomorrow = today + datetime.timedelta(days=1)
         long_date = lambda day: f"{day:%A}, {day:%B} {day.day}"
         # (where, name, role, states it must have, states it must not have). Qt 6.4 reads a
         # checkable button as a check box and any other control by its template, whatever role
-        # QML gives it: toggle chips are heard as check boxes, links as push buttons.
+        # QML gives it: toggle chips are heard as check boxes; links are plain items.
         table = [
             (lambda: keys("ctrl+2"), "Medium", "radio button", {"checked"}, set()),
             (None, "Low", "radio button", set(), {"checked"}),
@@ -188,9 +189,14 @@ class AccessibilityTreeTest(unittest.TestCase):
             (None, "Needs a block", "radio button", set(), {"checked"}),
             (None, "Done: Renew passport", "check box", set(), {"checked"}),
             (None, "Organise", "push button", {"checked"}, set()),
-            (lambda: keys("ctrl+6"), long_date(today), "push button", {"selected"}, set()),
-            (lambda: keys("ctrl+3"), "Garden shed", "push button", set(), set()),
-            (lambda: self.session.press("Garden shed", role="push button"), "#2A9D8F",
+            # Today is a link heard as selected, the nearest Qt 6.4 has to the current date.
+            (lambda: keys("ctrl+6"), long_date(today), "link", {"selected"}, set()),
+            # A day to come is plain text. Qt 6.4 calls any such item focusable, though Tab
+            # passes it by.
+            *([(None, long_date(tomorrow), "label", set(), {"selected"})]
+              if tomorrow.month == today.month else []),
+            (lambda: keys("ctrl+3"), "Garden shed", "link", set(), set()),
+            (lambda: self.session.press("Garden shed", role="link"), "#2A9D8F",
              "radio button", {"checked"}, set()),
             (None, "#FF6B61", "radio button", set(), {"checked"}),
             (None, "🏡", "radio button", {"checked"}, set()),
@@ -204,6 +210,17 @@ class AccessibilityTreeTest(unittest.TestCase):
                 states = self.state_of(name, role)
                 self.assertEqual(present - states, set(), f"{name}: {states}")
                 self.assertEqual(absent & states, set(), f"{name}: {states}")
+
+    def test_capture_project_chips_are_radio_buttons_heard_chosen(self):
+        self.launch(seed)
+        self.session.press(text("nav.capture"), role="push button")
+        self.session.wait_for_window(CAPTURE)
+        chip = "🏡 Garden shed"
+        checked = lambda: "checked" in self.state_of(chip, "radio button", CAPTURE)
+        self.assertFalse(checked(), "no project is chosen at first")
+        for chosen in (True, False):
+            self.session.press(chip, role="radio button", window=CAPTURE)
+            wait_for(lambda: checked() == chosen, what=f"{chip} heard checked: {chosen}")
 
     def test_the_organise_header_says_whether_it_is_open(self):
         self.launch()
@@ -258,7 +275,7 @@ class AccessibilityTreeTest(unittest.TestCase):
     def test_activate_works_where_a_click_does(self):
         self.launch(seed)
         self.session.keys("ctrl+3")
-        self.session.press("Garden shed", role="push button")
+        self.session.press("Garden shed", role="link")
         self.session.press(text("projects.taskDone"), role="check box")
         wait_for(lambda: self.session.query(
             "SELECT done FROM tasks WHERE title = 'Buy hinges'") == [(1,)],

@@ -1,6 +1,7 @@
 """The keyboard alone on a real desktop, as a user who never reaches for the mouse: a note typed
 straight through the bell stays a note and runs no command; Enter pressed again after "Did it"
-logs the habit once; the welcome tour's last step reaches a running block. What has the focus
+logs the habit once; the welcome tour's last step reaches a running block; "Skip to content"
+leads the next Tab into the screen. What has the focus
 after each step is read from the accessibility tree."""
 import json
 import os
@@ -20,6 +21,7 @@ setUpModule = TEMPLATE.make
 tearDownModule = TEMPLATE.remove
 
 NOTE_FIELD = "Where are you leaving off?"
+SKIP = "Skip to content"
 # Every word holds a Focus screen key: Space, E, W and S.
 SENTENCE = "next step: sew the west seams "
 COMMANDS = ("block_paused", "block_resumed", "block_extended", "block_skipped",
@@ -161,6 +163,21 @@ class KeyboardTest(unittest.TestCase):
         self.assertEqual(self.session.query(
             "SELECT result, deleted_at FROM habit_logs"), [("full", None)])
         self.assertIsNone(self.app.poll(), self.session.output(self.app))
+
+    def test_skip_to_content_leads_the_next_tab_into_the_screen(self):
+        self.onboarded()
+        self.launch()
+        self.wait_name("Today", timeout=30)
+        nav = self.session.extents("Today", role="push button", window=self.title())
+        self.tab_to(SKIP)
+        self.keys("Return")
+        wait_for(lambda: not self.on(SKIP, None), what="the focus to leave the skip link")
+        self.keys("Tab")
+        focus, _ = wait_for(lambda: (lambda f: f if f[0] else None)(
+            self.session.focus_and_window(self.title())), what="a control with the focus")
+        self.assertNotEqual(focus["name"], SKIP)
+        # Left of the screen is only the navigation.
+        self.assertGreaterEqual(focus["extents"][0], nav[0] + nav[2], focus)
 
     def test_the_tour_reaches_a_running_block(self):
         self.launch()

@@ -13,6 +13,16 @@ FocusScope {
 
     function go(path) { Router.navigate(path) }
 
+    // The screen's first control in the tab order, or null when it has none.
+    function firstInScreen() {
+        for (let item = skipLink.nextItemInFocusChain(true); item && item !== skipLink;
+             item = item.nextItemInFocusChain(true)) {
+            if (main.holds(item))
+                return item
+        }
+        return null
+    }
+
     Component.onCompleted: ShellKeys.attach(Window.window, screenHost)
     Component.onDestruction: ShellKeys.attach(null)
 
@@ -45,9 +55,10 @@ FocusScope {
         visible: shell.screenError.length === 0
 
         SkipLink {
+            id: skipLink
             // The welcome tour has no navigation to skip.
             visible: shell.framed
-            onSkip: main.forceActiveFocus()
+            onSkip: main.forceActiveFocus(Qt.OtherFocusReason)
         }
 
         Sidebar {
@@ -88,6 +99,15 @@ FocusScope {
             boundsBehavior: Flickable.StopAtBounds
             activeFocusOnTab: false
             Accessible.role: Accessible.Pane
+            // Reached by "Skip to content": Tab goes on into the screen from here. Qt's own tab
+            // chain would lead from the region back round to the navigation.
+            Keys.onTabPressed: event => {
+                const first = activeFocus ? shell.firstInScreen() : null
+                if (first)
+                    first.forceActiveFocus(Qt.TabFocusReason)
+                else
+                    event.accepted = false
+            }
             ScrollBar.vertical: ScrollBar {
                 width: 6
                 policy: main.contentHeight > main.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff

@@ -52,7 +52,7 @@ Item {
             return createTemporaryObject(spyComponent, host, { target: form, signalName: "done" })
         }
         function chip(form, label) {
-            return Find.find(form, it => it.text === label && it.on !== undefined && it.visible)
+            return Find.find(form, it => it.text === label && it.checkable !== undefined && it.visible)
         }
 
         Component { id: spyComponent; SignalSpy {} }
@@ -111,7 +111,10 @@ Item {
             verify(form.field.activeFocus)
             mouseClick(chip(form, "📚 Project 2"))
             compare(form.chosenProject, "")
+            verify(!chip(form, "📚 Project 2").checked, "a chip clicked off is heard unchecked")
             mouseClick(chip(form, "📚 Project 1"))
+            verify(chip(form, "📚 Project 1").checked)
+            verify(!chip(form, "📚 Project 2").checked, "only the chosen chip is checked")
             keyClick(Qt.Key_Return)
             compare(host.saves, [{ text: "read", projectId: "p1", asTask: false }])
         }

@@ -101,6 +101,8 @@ Item {
                 project: { id: "p1", name: "Thesis", colour: "#2A9D8F", icon: "📚",
                            nextStep: "Outline", archived: false } })
             card.forceActiveFocus(Qt.TabFocusReason)
+            verify(Find.find(card, it => it.shown !== undefined).visible,
+                   "the focus ring shows for the keyboard")
             opened.target = card
             opened.clear()
             testKeys.send(card, true, data.key, false)

@@ -1,65 +1,24 @@
 import QtQuick
 import QtQuick.Shapes
-import QtQuick.Templates as T
 import Gladwhirl
 
 // One day of the month: filled by its focus heat, with its habits and tasks; a link to its wins
 // up to today, a plain dashed square after it, nothing at all for a blank cell.
-T.AbstractButton {
+LinkArea {
     id: square
     property var cell: ({})
     property bool roomy: false
     readonly property bool link: !cell.blank && !cell.future
 
     enabled: link
-    hoverEnabled: link
-    focusPolicy: link ? Qt.StrongFocus : Qt.NoFocus
-    EnterKey.clicks: true
-    padding: 0.25 * Theme.rem
     Accessible.role: link ? Accessible.Link : Accessible.StaticText
     Accessible.name: cell.blank ? "" : cell.name
     // The nearest Qt 6.4 has to "the current date": assistive technology hears it as selected.
     Accessible.selected: !!cell.today
     Accessible.ignored: cell.blank
-    Accessible.onPressAction: if (link) square.clicked()
-    HoverHandler { enabled: square.link; cursorShape: Qt.PointingHandCursor }
 
-    contentItem: Item {
-        visible: !square.cell.blank
-        Text {
-            anchors.top: parent.top
-            anchors.left: parent.left
-            text: square.cell.day || ""
-            font.family: Theme.fontBody
-            font.pixelSize: Theme.extraSmallSize
-            font.weight: Font.DemiBold
-            color: square.cell.level >= 3 || square.cell.today ? Theme.text : Theme.textMuted
-        }
-        Row {
-            anchors.bottom: parent.bottom
-            anchors.left: parent.left
-            height: Math.max(Theme.rem, implicitHeight)
-            spacing: 0.25 * Theme.rem
-            Text {
-                visible: square.cell.habits > 0
-                text: "🌱" + square.cell.habits
-                font.family: Theme.fontBody
-                font.pixelSize: square.roomy ? 11 : 10
-                font.weight: Font.DemiBold
-                color: Theme.tealStrong
-            }
-            Text {
-                visible: square.cell.tasks > 0
-                text: "✓" + square.cell.tasks
-                font.family: Theme.fontBody
-                font.pixelSize: square.roomy ? 11 : 10
-                font.weight: Font.DemiBold
-                color: Theme.textMuted
-            }
-        }
-    }
-
-    background: Item {
+    Item {
+        anchors.fill: parent
         visible: !square.cell.blank
         HeatSwatch {
             anchors.fill: parent
@@ -94,5 +53,45 @@ T.AbstractButton {
             }
         }
         FocusRing { target: square }
+    }
+    // The square's name already says all of it.
+    Item {
+        anchors.fill: parent
+        anchors.margins: 0.25 * Theme.rem
+        visible: !square.cell.blank
+        Text {
+            anchors.top: parent.top
+            anchors.left: parent.left
+            text: square.cell.day || ""
+            Accessible.ignored: true
+            font.family: Theme.fontBody
+            font.pixelSize: Theme.extraSmallSize
+            font.weight: Font.DemiBold
+            color: square.cell.level >= 3 || square.cell.today ? Theme.text : Theme.textMuted
+        }
+        Row {
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            height: Math.max(Theme.rem, implicitHeight)
+            spacing: 0.25 * Theme.rem
+            Text {
+                visible: square.cell.habits > 0
+                text: "🌱" + square.cell.habits
+                Accessible.ignored: true
+                font.family: Theme.fontBody
+                font.pixelSize: square.roomy ? 11 : 10
+                font.weight: Font.DemiBold
+                color: Theme.tealStrong
+            }
+            Text {
+                visible: square.cell.tasks > 0
+                text: "✓" + square.cell.tasks
+                Accessible.ignored: true
+                font.family: Theme.fontBody
+                font.pixelSize: square.roomy ? 11 : 10
+                font.weight: Font.DemiBold
+                color: Theme.textMuted
+            }
+        }
     }
 }

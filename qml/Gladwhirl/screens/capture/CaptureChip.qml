@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Templates as T
 import Gladwhirl
 
-// A rounded chip of the capture form: coral when on, muted when off. Chips stay out of the tab
-// order; the form puts the focus back into its field after every click.
+// A rounded chip of the capture form that turns something on or off: coral when on, muted when
+// off. Chips stay out of the tab order; the form puts the focus back into its field after every
+// click.
 T.AbstractButton {
     id: chip
     property bool on: false
@@ -20,20 +21,10 @@ T.AbstractButton {
 
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 
-    contentItem: Text {
+    contentItem: ChipLabel {
         id: label
         text: chip.text
-        font.family: Theme.fontBody
-        font.pixelSize: Theme.extraSmallSize
-        font.weight: Font.DemiBold
-        color: chip.on ? Theme.text : Theme.textMuted
-        verticalAlignment: Text.AlignVCenter
+        on: chip.on
     }
-    background: Rectangle {
-        radius: height / 2
-        color: chip.on ? Theme.coralSoft : "transparent"
-        border.width: 1
-        border.color: chip.on ? Theme.coral : Theme.border
-        Behavior on color { ColorAnimation { duration: Theme.colourDuration * Theme.motionScale } }
-    }
+    background: ChipBackground { on: chip.on }
 }

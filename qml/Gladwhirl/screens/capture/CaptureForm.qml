@@ -158,15 +158,13 @@ Item {
                         Accessible.name: Texts.t("parking.tag")
                         Repeater {
                             model: form.projects
-                            CaptureChip {
+                            ProjectChip {
                                 required property var modelData
                                 text: modelData.icon + " " + modelData.name
-                                on: form.chosenProject === modelData.id
-                                Accessible.role: Accessible.RadioButton
-                                Accessible.checkable: true
-                                Accessible.checked: on
+                                checked: form.chosenProject === modelData.id
+                                // The click has already turned it on or off.
                                 onClicked: {
-                                    form.chosenProject = on ? "" : modelData.id
+                                    form.chosenProject = checked ? modelData.id : ""
                                     field.forceActiveFocus()
                                 }
                             }

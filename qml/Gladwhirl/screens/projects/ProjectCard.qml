@@ -1,28 +1,24 @@
 import QtQuick
-import QtQuick.Templates as T
 import Gladwhirl
 
-// A project in the list: its colour strip, icon, name and breadcrumb; a link to its page, opened
-// as the app's buttons are pressed: a click, Space, Return or Enter, a held key once.
+// A project in the list: its colour strip, icon, name and breadcrumb; a link to its page.
 // `project` holds a project card's fields (projectCards in C++).
-T.AbstractButton {
+LinkArea {
     id: card
     property var project: ({})
 
-    implicitWidth: implicitContentWidth + leftPadding + rightPadding
-    implicitHeight: implicitContentHeight + topPadding + bottomPadding
-    padding: 0
-    hoverEnabled: true
+    implicitHeight: content.implicitHeight
     opacity: project.archived ? 0.7 : 1
-    Accessible.role: Accessible.Link
     Accessible.name: project.name || ""
-    // A screen reader's "activate" opens it as a click would.
-    Accessible.onPressAction: card.clicked()
-    EnterKey.clicks: true
     onClicked: Router.navigate("/projects/" + project.id)
 
-    background: Card { padding: 0 }
-    contentItem: Item {
+    Card {
+        anchors.fill: parent
+        padding: 0
+    }
+    Item {
+        id: content
+        anchors.fill: parent
         implicitHeight: body.y + body.implicitHeight + Theme.rem
 
         Rectangle {
@@ -93,7 +89,6 @@ T.AbstractButton {
                 color: Theme.textMuted
             }
         }
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
     FocusRing { target: card }
 }
