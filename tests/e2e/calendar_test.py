@@ -118,10 +118,12 @@ class CalendarTest(OnTodayTest):
         self.session.press("The first small step", role="text")
         self.session.keys("ctrl+a")
         self.session.type_text("Sketch the results table")
+        # The seeded years hold days closed before: only a row written after this counts.
+        (last,), = self.session.query("SELECT coalesce(max(rowid), 0) FROM events")
         self.session.keys("ctrl+Return")
 
         (payload,), = wait_for(lambda: self.session.query(
-            "SELECT payload FROM events WHERE type = 'day_closed' ORDER BY rowid DESC LIMIT 1"),
+            "SELECT payload FROM events WHERE type = 'day_closed' AND rowid > ?", (last,)),
             what="the day_closed event")
         self.assertIn(project, payload)
         self.assertEqual(self.session.query("SELECT next_step FROM projects WHERE id = ?",
