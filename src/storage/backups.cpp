@@ -1,5 +1,7 @@
 #include "storage/backups.h"
 
+#include "core/calendar_fields.h"
+
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
@@ -18,7 +20,7 @@ std::string backupPrefix(const fs::path& database) {
 std::string stamp(std::int64_t instant) {
     const std::time_t seconds = static_cast<std::time_t>(instant / 1000);
     std::tm local{};
-    localtime_r(&seconds, &local);
+    localCalendarFields(seconds, local);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d-%H%M%S", &local);
     return text;
