@@ -36,5 +36,8 @@ struct InstanceMeetingPoint {
     QString serverName;
 };
 InstanceMeetingPoint instanceMeetingPoint(const QString& appId);
+// Called by a later launch before it knocks, so that the running instance may come to the front
+// when asked (Windows lends that right only to the program the user just started).
+void letRunningInstanceComeForward();
 
 } // namespace gw

@@ -67,6 +67,7 @@ bool SingleInstance::tryListen() {
 }
 
 bool SingleInstance::knock() const {
+    letRunningInstanceComeForward();
     QLocalSocket socket;
     socket.connectToServer(socketPath_);
     if (!socket.waitForConnected(500))

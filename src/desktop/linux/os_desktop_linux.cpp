@@ -46,4 +46,7 @@ InstanceMeetingPoint instanceMeetingPoint(const QString& appId) {
     return {folder + "/" + appId + ".lock", folder + "/" + appId + ".socket"};
 }
 
+// X11 window managers let a program that asks raise its own window.
+void letRunningInstanceComeForward() {}
+
 } // namespace gw

@@ -59,4 +59,8 @@ InstanceMeetingPoint instanceMeetingPoint(const QString& appId) {
     return {QDir::tempPath() + "/" + appId + ".lock", appId + "-" + userName()};
 }
 
+void letRunningInstanceComeForward() {
+    AllowSetForegroundWindow(ASFW_ANY);
+}
+
 } // namespace gw
