@@ -2,8 +2,11 @@ BUILD ?= build
 PREFIX ?= /usr/local
 WERROR ?= OFF
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGW_WERROR=$(WERROR)
+# Tests run side by side: each end-to-end run brings its own X server, bus and folders.
+TEST_JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build sanitize-build run test screenshots bench soak format install package
+.PHONY: deps configure build sanitize-build run test screenshots bench soak format install package \
+	windows test-windows
 
 deps:
 	@scripts/install-deps.sh
@@ -27,9 +30,9 @@ sanitize-build: deps
 	@cmake --build $(SANITIZE_BUILD)
 
 test: build sanitize-build
-	@cd $(BUILD) && ctest --output-on-failure --timeout 300
+	@cd $(BUILD) && ctest --output-on-failure --timeout 300 -j$(TEST_JOBS)
 	@cd $(SANITIZE_BUILD) && UBSAN_OPTIONS=print_stacktrace=1 \
-		ctest --output-on-failure --timeout 300 --label-exclude crash
+		ctest --output-on-failure --timeout 300 --label-exclude crash -j$(TEST_JOBS)
 
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX) --strip
@@ -52,3 +55,21 @@ soak: build
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# --- Windows: cross-built here with the MinGW kit, tested under Wine --------------------------
+# GW_WIN64_SDK names the kit: its folder, or its .tar.xz (unpacked into the build tree).
+WIN_BUILD ?= build-win64
+GW_WIN64_SDK ?= $(wildcard ../shared/toolchains/win64)
+WIN_CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release -DGW_WERROR=$(WERROR)
+
+# The icon is drawn by a tool of the native build, so that one is configured first.
+windows: configure
+	@cmake --build $(BUILD) --target render_icons
+	@cmake -S . -B $(WIN_BUILD) -G Ninja $(WIN_CMAKE_FLAGS) \
+		-DCMAKE_TOOLCHAIN_FILE=cmake/windows/toolchain.cmake -DGW_WIN64_SDK="$(GW_WIN64_SDK)" \
+		-DGW_HOST_BUILD="$(abspath $(BUILD))" >/dev/null
+	@cmake --build $(WIN_BUILD) --target gladwhirl windows-packages
+
+test-windows: windows
+	@cmake --build $(WIN_BUILD)
+	@cd $(WIN_BUILD) && ctest --output-on-failure --timeout 300 -j$(TEST_JOBS)

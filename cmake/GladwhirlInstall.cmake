@@ -1,4 +1,8 @@
 # What `cmake --install` lays out, the checks a distribution runs on it, and the Debian package.
+# Windows is packaged its own way.
+if(WIN32)
+  return()
+endif()
 include(GNUInstallDirs)
 
 set(GW_APP_ID app.gladwhirl.desktop)

@@ -1,5 +1,7 @@
 #include "core/dates.h"
 
+#include "core/calendar_fields.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -79,16 +81,29 @@ std::int64_t dayNumber(std::int64_t y, std::int64_t m, std::int64_t d) {
     return daysFromCivil(floorDiv(months, 12), floorMod(months, 12) + 1, 1) + (d - 1);
 }
 
-std::tm localFields(std::time_t seconds) {
-    std::tm fields{};
-    if (localtime_r(&seconds, &fields) == nullptr) {
-        throw std::runtime_error("Instant out of range");
-    }
-    return fields;
+// The local fields read as if they were UTC: the wall clock's seconds since the epoch.
+std::int64_t wallSeconds(const std::tm& local) {
+    return daysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) * 86400 +
+           local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
 }
 
+std::tm localFields(std::time_t seconds) {
+    std::tm fields{};
+    if (localCalendarFields(seconds, fields)) {
+        return fields;
+    }
+    // The Windows C library has no local time before 1970: the offset of the epoch's day holds.
+    const std::time_t firstDay = 86400;
+    if (seconds < 0 && localCalendarFields(firstDay, fields)) {
+        return utcFields(seconds + wallSeconds(fields) - firstDay);
+    }
+    throw std::runtime_error("Instant out of range");
+}
+
+// Read from the local fields themselves: not every C library carries tm_gmtoff.
 long utcOffsetAt(std::time_t seconds) {
-    return localFields(seconds).tm_gmtoff;
+    return static_cast<long>(wallSeconds(localFields(seconds)) -
+                             static_cast<std::int64_t>(seconds));
 }
 
 // The instant at which local clocks show the given wall time. A skipped wall time is read with
@@ -154,6 +169,21 @@ std::string dateKey(std::int64_t instant) {
     const std::tm fields = localFields(static_cast<std::time_t>(floorDiv(instant, SECOND_MS)));
     return formatDate(static_cast<std::int64_t>(fields.tm_year) + 1900, fields.tm_mon + 1,
                       fields.tm_mday);
+}
+
+std::tm utcFields(std::int64_t seconds) {
+    const std::int64_t days = floorDiv(seconds, 86400);
+    const auto inDay = static_cast<int>(seconds - days * 86400);
+    const CivilDate date = civilFromDays(days);
+    std::tm fields{};
+    fields.tm_year = static_cast<int>(date.y - 1900);
+    fields.tm_mon = date.m - 1;
+    fields.tm_mday = date.d;
+    fields.tm_hour = inDay / 3600;
+    fields.tm_min = inDay / 60 % 60;
+    fields.tm_sec = inDay % 60;
+    fields.tm_wday = static_cast<int>(floorMod(days + 4, 7)); // 1970-01-01 was a Thursday
+    return fields;
 }
 
 std::string monthKey(std::string_view key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -45,6 +46,9 @@ using MonthGrid = std::vector<std::vector<MonthGridCell>>;
 
 // Local calendar day (YYYY-MM-DD) containing the instant.
 std::string dateKey(std::int64_t instant);
+// Calendar fields of a moment in UTC, given in seconds; also before 1970, which the Windows C
+// library refuses.
+std::tm utcFields(std::int64_t seconds);
 std::string monthKey(std::string_view dateKey);
 
 DateParts parseDateKey(std::string_view text);

@@ -1,7 +1,7 @@
 #include "desktop/app_windows.h"
 
 #include "core/texts.h"
-#include "desktop/x11_window_hints.h"
+#include "desktop/window_hints.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -2,6 +2,7 @@
 
 #include "storage/database.h"
 #include "storage/migrations.h"
+#include "storage/utf8_path.h"
 
 #include <exception>
 #include <filesystem>
@@ -14,7 +15,7 @@ constexpr int kProblemsNamed = 5;
 
 // A file that cannot be read here is named by the open that follows, with its own words.
 std::vector<std::int64_t> newerVersionsOf(const std::string& path) {
-    if (!std::filesystem::exists(path))
+    if (!std::filesystem::exists(utf8Path(path)))
         return {};
     try {
         return unknownSchemaVersions(recordedSchemaVersions(path));
@@ -26,7 +27,7 @@ std::vector<std::int64_t> newerVersionsOf(const std::string& path) {
 } // namespace
 
 std::vector<std::string> DatabaseCheck::quickCheckOf(const std::string& path) {
-    if (!std::filesystem::exists(path))
+    if (!std::filesystem::exists(utf8Path(path)))
         return {};
     return quickCheck(path, kProblemsNamed);
 }

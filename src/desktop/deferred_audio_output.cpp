@@ -10,7 +10,7 @@ namespace gw {
 Q_LOGGING_CATEGORY(lcSoundModule, "gladwhirl.sound")
 
 namespace {
-const char* const kModuleName = "gladwhirl-sound.so";
+const char* const kModuleName = GW_SOUND_MODULE_FILE;
 } // namespace
 
 DeferredAudioOutput::DeferredAudioOutput(QStringList modules) : modules_(std::move(modules)) {}

@@ -3,6 +3,8 @@
 #include "core/hotkey_clash.h"
 #include "core/hotkeys.h"
 
+#include <QVariant>
+
 #include <vector>
 
 namespace gw {
@@ -40,7 +42,7 @@ std::string DesktopPlatform::os() const {
     return std::string(osName(hostOs()));
 }
 
-// Linux desktops ask no permission for notifications, so the check always comes out granted.
+// Desktops ask no permission for notifications, so the check always comes out granted.
 void DesktopPlatform::notify(const std::string& title, const std::string& body) {
     notifications_.show(QString::fromStdString(title), QString::fromStdString(body));
 }

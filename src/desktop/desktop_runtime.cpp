@@ -6,13 +6,15 @@
 #include "core/texts.h"
 #include "desktop/app_windows.h"
 #include "desktop/deferred_audio_output.h"
-#include "desktop/desktop_entry.h"
 #include "desktop/desktop_platform.h"
 #include "desktop/elapsed_clock.h"
 #include "desktop/global_hotkeys.h"
 #include "desktop/host_commands.h"
+#include "desktop/notifications.h"
+#include "desktop/os_desktop.h"
+#include "desktop/taskbar_progress.h"
 #include "desktop/tray.h"
-#include "desktop/x11_window_hints.h"
+#include "desktop/window_hints.h"
 #include "storage/repositories.h"
 
 #include <QLoggingCategory>
@@ -31,16 +33,20 @@ constexpr int kSyncTickMs = 1000;
 
 DesktopRuntime::DesktopRuntime(AppWindows& windows, Tray& tray, QObject* parent)
     : QObject(parent), windows_(windows) {
-    commands_ = std::make_unique<DesktopHostCommands>(HostSurface{
-        [&windows]() -> QWindow* { return windows.main(); },
-        [&windows] { windows.showMainWindow(); },
-        [&tray](const QImage& badge) { tray.setIcon(badge); }, [&tray] { tray.showBaseImage(); },
-        [&tray](const QString& tip) { tray.setToolTip(tip); }});
-    hotkeys_ = std::make_unique<GlobalHotkeys>();
+    notifications_ = makeNotifications(tray);
+    taskbar_ = makeTaskbarProgress();
+    commands_ = std::make_unique<DesktopHostCommands>(
+        HostSurface{[&windows]() -> QWindow* { return windows.main(); },
+                    [&windows] { windows.showMainWindow(); },
+                    [&tray](const QImage& badge) { tray.setIcon(badge); },
+                    [&tray] { tray.showBaseImage(); },
+                    [&tray](const QString& tip) { tray.setToolTip(tip); }},
+        *notifications_, *taskbar_);
+    hotkeys_ = makeGlobalHotkeys();
     audio_ = std::make_unique<DeferredAudioOutput>();
     sounds_ = std::make_unique<SoundPlayer>(*audio_);
     platform_ = std::make_unique<DesktopPlatform>(
-        *commands_, *hotkeys_, commands_->notifications(),
+        *commands_, *hotkeys_, *notifications_,
         PlatformWindows{[&windows](const QString& label) -> QWindow* {
                             if (label == QLatin1String("main"))
                                 return windows.main();
@@ -55,7 +61,7 @@ DesktopRuntime::DesktopRuntime(AppWindows& windows, Tray& tray, QObject* parent)
                         },
                         &centreOnScreen, &keyboardFocusWindow, &giveKeyboardFocus});
     wireHostEvents(windows, tray);
-    ensureDesktopEntry();
+    introduceToDesktop();
     commands_->start();
 }
 

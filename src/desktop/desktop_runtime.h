@@ -18,14 +18,17 @@ class Database;
 class DesktopHostCommands;
 class DesktopPlatform;
 class GlobalHotkeys;
+class Notifications;
 class Repositories;
 class SoundPlayer;
 class SyncLayer;
+class TaskbarProgressIndicator;
 class Tray;
 
-// Everything that lives once the windows and the tray exist: the host commands and their
-// ticker, hotkeys, sound, the desktop platform, and — once start-up has a database — the
-// repositories, the store and the sync layer that keeps the desktop in step with it.
+// Everything that lives once the windows and the tray exist: the system's notifications and
+// taskbar, the host commands and their ticker, hotkeys, sound, the desktop platform, and — once
+// start-up has a database — the repositories, the store and the sync layer that keeps the desktop
+// in step with it.
 class DesktopRuntime : public QObject {
     Q_OBJECT
 public:
@@ -59,6 +62,8 @@ private:
     void wireHostEvents(AppWindows& windows, Tray& tray);
     void reportFailure(const std::string& what, const std::string& error, FailureSource source);
 
+    std::unique_ptr<Notifications> notifications_;
+    std::unique_ptr<TaskbarProgressIndicator> taskbar_;
     std::unique_ptr<DesktopHostCommands> commands_;
     std::unique_ptr<GlobalHotkeys> hotkeys_;
     std::unique_ptr<AudioOutput> audio_;

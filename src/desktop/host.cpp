@@ -3,6 +3,7 @@
 #include "app/app_store.h"
 #include "desktop/app_windows.h"
 #include "desktop/desktop_runtime.h"
+#include "desktop/os_desktop.h"
 #include "desktop/single_instance.h"
 #include "desktop/startup.h"
 #include "desktop/tray.h"
@@ -11,12 +12,11 @@
 #include <QLoggingCategory>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -34,9 +34,8 @@ const char* const kMiniWindowFile = "qrc:/Gladwhirl/windows/MiniWindow.qml";
 const char* const kCaptureWindowFile = "qrc:/Gladwhirl/windows/CaptureWindow.qml";
 
 long long monotonicMs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 // The benchmark reads when the application itself is first drawn, after start-up: the first
@@ -94,8 +93,7 @@ Host::Host(int& argc, char** argv) : app_(argc, argv) {
 Host::~Host() = default;
 
 QString Host::databasePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
-           QStringLiteral("/gladwhirl.db");
+    return userDataFolder() + QStringLiteral("/gladwhirl.db");
 }
 
 QQuickWindow* Host::loadWindow(QQmlApplicationEngine& engine, const char* file) {

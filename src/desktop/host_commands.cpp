@@ -1,6 +1,8 @@
 #include "desktop/host_commands.h"
 
 #include "desktop/elapsed_clock.h"
+#include "desktop/notifications.h"
+#include "desktop/taskbar_progress.h"
 #include "desktop/text_file_saver.h"
 
 namespace gw {
@@ -11,14 +13,14 @@ QImage badgeImage(const TrayBadge& badge, const std::optional<std::string>& colo
         .copy();
 }
 
-DesktopHostCommands::DesktopHostCommands(HostSurface surface, QDBusConnection bus, QObject* parent)
-    : QObject(parent), surface_(std::move(surface)), notifications_(bus), taskbar_(bus),
-      ticker_(
-          state_,
-          [this](std::optional<std::int64_t> wakeGap, const TickOutcome& outcome) {
-              applyTick(wakeGap, outcome);
-          },
-          wallClockMs, elapsedClockMs) {}
+DesktopHostCommands::DesktopHostCommands(HostSurface surface, Notifications& notifications,
+                                         TaskbarProgressIndicator& taskbar, QObject* parent)
+    : QObject(parent), surface_(std::move(surface)), notifications_(notifications),
+      taskbar_(taskbar), ticker_(
+                             state_,
+                             [this](std::optional<std::int64_t> wakeGap,
+                                    const TickOutcome& outcome) { applyTick(wakeGap, outcome); },
+                             wallClockMs, elapsedClockMs) {}
 
 void DesktopHostCommands::start() {
     ticker_.start();

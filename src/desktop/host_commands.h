@@ -14,11 +14,12 @@
 
 #include "app/native_state.h"
 #include "app/platform.h"
-#include "desktop/notifications.h"
-#include "desktop/taskbar_progress.h"
 #include "desktop/ticker.h"
 
 namespace gw {
+
+class Notifications;
+class TaskbarProgressIndicator;
 
 class HostCommands {
 public:
@@ -47,16 +48,16 @@ struct HostSurface {
 class DesktopHostCommands : public QObject, public HostCommands {
     Q_OBJECT
 public:
-    explicit DesktopHostCommands(HostSurface surface,
-                                 QDBusConnection bus = QDBusConnection::sessionBus(),
-                                 QObject* parent = nullptr);
+    // Alarms notify through `notifications`; the running block shows on `taskbar`. Both outlive
+    // the commands.
+    DesktopHostCommands(HostSurface surface, Notifications& notifications,
+                        TaskbarProgressIndicator& taskbar, QObject* parent = nullptr);
 
     // Starts the once-a-second thread, measuring the first gap from now.
     void start();
 
     // Read on every close of the main window: minimise (true) or hide (false).
     bool closeToTaskbar();
-    Notifications& notifications() { return notifications_; }
 
     void schedule_alarms(std::vector<Alarm> alarms) override;
     void set_tray_status(TrayStatus status) override;
@@ -76,8 +77,8 @@ private:
 
     HostSurface surface_;
     NativeState state_;
-    Notifications notifications_;
-    TaskbarProgressSignal taskbar_;
+    Notifications& notifications_;
+    TaskbarProgressIndicator& taskbar_;
     Ticker ticker_;
 };
 

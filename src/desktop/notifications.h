@@ -1,22 +1,16 @@
 #pragma once
 
-// System notifications through the desktop's notification service on the session bus. Qt's own
-// tray balloon never reaches that service on XEmbed trays, so the call is made directly.
-
-#include <QDBusConnection>
 #include <QString>
 
 namespace gw {
 
+// A system notification attributed to Gladwhirl, the way the operating system shows them.
 class Notifications {
 public:
-    explicit Notifications(QDBusConnection bus = QDBusConnection::sessionBus());
+    virtual ~Notifications() = default;
 
-    // Fire and forget: with no bus or no service nothing is shown and nothing fails.
-    void show(const QString& title, const QString& body);
-
-private:
-    QDBusConnection bus_;
+    // Fire and forget: where the system cannot show it, nothing is shown and nothing fails.
+    virtual void show(const QString& title, const QString& body) = 0;
 };
 
 } // namespace gw

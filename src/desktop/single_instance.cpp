@@ -1,10 +1,10 @@
 #include "desktop/single_instance.h"
 
+#include "desktop/os_desktop.h"
+
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QLocalSocket>
 #include <QLoggingCategory>
-#include <QStandardPaths>
 #include <QThread>
 
 namespace gw {
@@ -19,18 +19,11 @@ constexpr int kRetryPauseMs = 50;
 const QByteArray kShowRequest = "show\n";
 const QByteArray kShowAnswer = "ok\n";
 
-QString runtimeFolder() {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return dir;
-}
-
 } // namespace
 
 SingleInstance::SingleInstance(const QString& appId, QObject* parent)
-    : QObject(parent), lockPath_(runtimeFolder() + "/" + appId + ".lock"),
-      socketPath_(runtimeFolder() + "/" + appId + ".socket") {
+    : QObject(parent), lockPath_(instanceMeetingPoint(appId).lockPath),
+      socketPath_(instanceMeetingPoint(appId).serverName) {
     connect(&server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* peer = server_.nextPendingConnection()) {
             connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
@@ -74,6 +67,7 @@ bool SingleInstance::tryListen() {
 }
 
 bool SingleInstance::knock() const {
+    letRunningInstanceComeForward();
     QLocalSocket socket;
     socket.connectToServer(socketPath_);
     if (!socket.waitForConnected(500))

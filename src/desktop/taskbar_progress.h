@@ -1,26 +1,16 @@
 #pragma once
 
-// The main window's taskbar progress, as the Linux launcher-entry signal keyed by the installed
-// .desktop file. Taskbars without that convention simply show nothing.
-
-#include <QDBusConnection>
-
 #include "app/tray_refresh.h"
 
 namespace gw {
 
-class TaskbarProgressSignal {
+// The running block's progress on the main window's taskbar button, where the desktop draws one.
+class TaskbarProgressIndicator {
 public:
-    static constexpr const char* kAppUri = "application://app.gladwhirl.desktop.desktop";
+    virtual ~TaskbarProgressIndicator() = default;
 
-    explicit TaskbarProgressSignal(QDBusConnection bus = QDBusConnection::sessionBus());
-
-    // None removes the bar; paused keeps the bar at its percentage (the launcher-entry
-    // convention has no paused look).
-    void set(const TaskbarProgress& progress);
-
-private:
-    QDBusConnection bus_;
+    // Called only when the progress changes. None removes the bar.
+    virtual void set(const TaskbarProgress& progress) = 0;
 };
 
 } // namespace gw

@@ -74,4 +74,8 @@ void Tray::setToolTip(const QString& tip) {
     icon_.setToolTip(tip);
 }
 
+void Tray::showMessage(const QString& title, const QString& body) {
+    icon_.showMessage(title, body, QIcon(QPixmap::fromImage(baseImage())));
+}
+
 } // namespace gw

@@ -17,6 +17,8 @@ public:
     void setIcon(const QImage& badge);
     void showBaseImage();
     void setToolTip(const QString& text);
+    // A balloon from the icon, for systems whose notifications are not reached otherwise.
+    void showMessage(const QString& title, const QString& body);
     static QImage baseImage();
 
 Q_SIGNALS:

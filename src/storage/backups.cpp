@@ -1,5 +1,8 @@
 #include "storage/backups.h"
 
+#include "core/calendar_fields.h"
+#include "storage/utf8_path.h"
+
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
@@ -11,14 +14,14 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string backupPrefix(const fs::path& database) {
-    return database.stem().string() + "-backup-";
+    return utf8Text(database.stem()) + "-backup-";
 }
 
 // Local time, so the name reads as the user's own clock; it also sorts by time.
 std::string stamp(std::int64_t instant) {
     const std::time_t seconds = static_cast<std::time_t>(instant / 1000);
     std::tm local{};
-    localtime_r(&seconds, &local);
+    localCalendarFields(seconds, local);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d-%H%M%S", &local);
     return text;
@@ -42,14 +45,14 @@ bool migrationsWaiting(Database& db, const std::vector<Migration>& migrations) {
 } // namespace
 
 std::vector<std::string> backupsOf(const std::string& databasePath) {
-    const fs::path database(databasePath);
+    const fs::path database = utf8Path(databasePath);
     const std::string prefix = backupPrefix(database);
     std::vector<std::string> found;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(database.parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
+        const std::string name = utf8Text(entry.path().filename());
         if (name.starts_with(prefix) && entry.path().extension() == ".db") {
-            found.push_back(entry.path().string());
+            found.push_back(utf8Text(entry.path()));
         }
     }
     std::sort(found.begin(), found.end());
@@ -62,20 +65,21 @@ std::optional<std::string> backUpBeforeMigrating(Database& db, const std::string
     if (!holdsData(db) || !migrationsWaiting(db, migrations)) {
         return std::nullopt;
     }
-    const fs::path database(databasePath);
-    fs::path copy = database.parent_path() / (backupPrefix(database) + stamp(now()) + ".db");
+    const fs::path database = utf8Path(databasePath);
+    const fs::path copy =
+        database.parent_path() / utf8Path(backupPrefix(database) + stamp(now()) + ".db");
     // Two starts within one second: the earlier copy is the one from before any change.
     if (fs::exists(copy)) {
-        return copy.string();
+        return utf8Text(copy);
     }
-    db.backupTo(copy.string());
+    db.backupTo(utf8Text(copy));
     auto all = backupsOf(databasePath);
     while (static_cast<int>(all.size()) > keep) {
         std::error_code ignored;
-        fs::remove(all.front(), ignored);
+        fs::remove(utf8Path(all.front()), ignored);
         all.erase(all.begin());
     }
-    return copy.string();
+    return utf8Text(copy);
 }
 
 } // namespace gw

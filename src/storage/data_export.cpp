@@ -44,8 +44,7 @@ void appendCsvLine(std::string& csv, std::initializer_list<CsvValue> cells) {
 std::string isoUtc(std::int64_t instant) {
     const std::time_t seconds = static_cast<std::time_t>(floorDiv(instant, 1000));
     const auto millis = static_cast<int>(instant - floorDiv(instant, 1000) * 1000);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
+    const std::tm utc = utcFields(seconds);
     char text[96];
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
                   utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, millis);

@@ -2,18 +2,19 @@
 
 #include "core/appearance_rules.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace gw {
 
+class DesktopLooks;
+
 // Which colour values and how much motion the screens use, from the theme and motion settings
-// and, for `system`, from the desktop's own preference, followed live: the settings portal where
-// there is one, else the application palette. Every window binds to the one instance, so a
+// and, for `system`, from the desktop's own preference, followed live: what the desktop publishes
+// where it does, else the application palette. Every window binds to the one instance, so a
 // change reaches them all at once.
 class Appearance : public QObject {
     Q_OBJECT
@@ -23,9 +24,10 @@ class Appearance : public QObject {
     Q_PROPERTY(bool systemDark READ systemDark NOTIFY changed)
     Q_PROPERTY(bool systemReducedMotion READ systemReducedMotion NOTIFY changed)
 public:
-    // Follows the desktop over the session bus.
+    // Follows this system's desktop.
     explicit Appearance(QObject* parent = nullptr);
-    Appearance(const QDBusConnection& bus, QObject* parent = nullptr);
+    explicit Appearance(std::unique_ptr<DesktopLooks> desktop, QObject* parent = nullptr);
+    ~Appearance() override;
 
     bool dark() const;
     bool reducedMotion() const;
@@ -41,21 +43,15 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private Q_SLOTS:
-    void onSettingChanged(const QDBusMessage& message);
-
 private:
     struct Looks {
         bool dark, reducedMotion, systemDark, systemReducedMotion;
         bool operator==(const Looks&) const = default;
     };
     Looks looks() const;
-    void followPortal();
-    void read(const QString& group, const QString& key, const QString& method);
-    void take(const QString& group, const QString& key, const QVariant& value);
     void update(const std::function<void()>& change);
 
-    QDBusConnection bus_;
+    std::unique_ptr<DesktopLooks> desktopLooks_;
     QString theme_ = QStringLiteral("system");
     QString motion_ = QStringLiteral("system");
     appearance::DesktopPreference desktop_;

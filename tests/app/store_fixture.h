@@ -20,6 +20,7 @@
 #include "core/dates.h"
 #include "recording_platform.h"
 #include "storage/migrations.h"
+#include "time_zone.h"
 
 namespace gw::test {
 
@@ -38,8 +39,7 @@ public:
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("TZ", "UTC", 1);
-        tzset();
+        gw::testing::setTimeZone("UTC");
         char name[] = "/tmp/gw-store-XXXXXX";
         const int fd = mkstemp(name);
         ASSERT_GE(fd, 0);

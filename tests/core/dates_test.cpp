@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "failure_text.h"
+#include "time_zone.h"
 
 namespace gw {
 namespace {
@@ -21,16 +22,14 @@ public:
         if (const char* old = std::getenv("TZ")) {
             previous_ = old;
         }
-        setenv("TZ", zone, 1);
-        tzset();
+        testing::setTimeZone(zone);
     }
     ~ScopedTimeZone() {
         if (previous_) {
-            setenv("TZ", previous_->c_str(), 1);
+            testing::setTimeZone(previous_->c_str());
         } else {
-            unsetenv("TZ");
+            testing::clearTimeZone();
         }
-        tzset();
     }
     ScopedTimeZone(const ScopedTimeZone&) = delete;
     ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
@@ -48,7 +47,7 @@ std::int64_t utc(int y, int m, int d, int h = 0, int min = 0, int s = 0) {
     fields.tm_hour = h;
     fields.tm_min = min;
     fields.tm_sec = s;
-    return static_cast<std::int64_t>(timegm(&fields)) * SECOND_MS;
+    return static_cast<std::int64_t>(testing::utcSeconds(fields)) * SECOND_MS;
 }
 
 using testing::failureOf;
@@ -103,6 +102,9 @@ TEST(DateKeyAndClockTime, FollowTheLocalZone) {
         {"America/New_York", utc(2024, 11, 3, 6, 30), "2024-11-03", "01:30"},
     };
     for (const Case& c : cases) {
+        if (!testing::zoneRulesHeld(c.zone)) {
+            continue;
+        }
         ScopedTimeZone zone(c.zone);
         EXPECT_EQ(dateKey(c.instant), c.key) << c.zone << " " << c.instant;
         EXPECT_EQ(clockTimeOf(c.instant), c.clock) << c.zone << " " << c.instant;
@@ -134,6 +136,9 @@ TEST(AtClockTime, BuildsLocalInstantsAcrossDaylightSaving) {
         {"UTC", "2024-02-30", "09:00", utc(2024, 3, 1, 9, 0)},
     };
     for (const Case& c : cases) {
+        if (!testing::zoneRulesHeld(c.zone)) {
+            continue;
+        }
         ScopedTimeZone zone(c.zone);
         EXPECT_EQ(atClockTime(c.key, c.clock), c.expected)
             << c.zone << " " << c.key << " " << c.clock;
@@ -160,6 +165,9 @@ TEST(StartOfDay, IsLocalMidnight) {
         {"America/New_York", "2024-11-04", utc(2024, 11, 4, 5, 0)},
     };
     for (const Case& c : cases) {
+        if (!testing::zoneRulesHeld(c.zone)) {
+            continue;
+        }
         ScopedTimeZone zone(c.zone);
         EXPECT_EQ(startOfDay(c.key), c.expected) << c.zone << " " << c.key;
         EXPECT_EQ(dateKey(startOfDay(c.key)), c.key) << c.zone;

@@ -10,13 +10,18 @@
 
 #include "core/dates.h"
 #include "core/records.h"
+#include "time_zone.h"
 
 namespace gw::testing {
 
 // Central European time with its daylight-saving rule, written out so no zone files are needed.
+// Windows knows only the United States' rule, which agrees with Europe's on the days used here.
 inline void useFixedTimeZone() {
-    ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    ::tzset();
+#ifdef _WIN32
+    setTimeZone("CET-1CEST");
+#else
+    setTimeZone("CET-1CEST,M3.5.0,M10.5.0/3");
+#endif
 }
 
 inline constexpr const char* kDay = "2024-05-14";

@@ -1,5 +1,8 @@
 #include "desktop/desktop_platform.h"
 
+#include "desktop/os_desktop.h"
+#include "recording_desktop.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -28,9 +31,7 @@ public:
 
 struct DesktopPlatformTest : ::testing::Test {
     DesktopPlatformTest()
-        : notifications(QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"),
-                                                      QStringLiteral("gw-platform-no-bus"))),
-          platform(host, hotkeys, notifications,
+        : platform(host, *hotkeys, notifications,
                    PlatformWindows{[this](const QString& label) -> QWindow* {
                                        if (label == QLatin1String("mini"))
                                            return &mini;
@@ -45,13 +46,10 @@ struct DesktopPlatformTest : ::testing::Test {
                                    [this](QWindow* w) { centred.push_back(w); },
                                    [this] { return otherAppFocus; },
                                    [this](std::uint32_t w) { focusedAgain.push_back(w); }}) {}
-    ~DesktopPlatformTest() override {
-        QDBusConnection::disconnectFromBus(QStringLiteral("gw-platform-no-bus"));
-    }
-
     RecordingHost host;
-    GlobalHotkeys hotkeys;
-    Notifications notifications;
+    // This system's own hotkeys: offscreen, none of them can grab a key.
+    std::unique_ptr<GlobalHotkeys> hotkeys = makeGlobalHotkeys();
+    test::RecordingNotifications notifications;
     QWindow mini;
     QWindow capture;
     std::vector<QWindow*> floated;
@@ -74,7 +72,7 @@ TEST_F(DesktopPlatformTest, CommandsGoToTheHost) {
                                         "show_main_window", "set_close_to_taskbar:true",
                                         "save_text_file:gladwhirl-history-2024-03-12.csv"}));
     EXPECT_EQ(platform.kind(), "desktop");
-    EXPECT_EQ(platform.os(), "linux");
+    EXPECT_EQ(platform.os(), GW_TEST_OS);
 }
 
 TEST_F(DesktopPlatformTest, HostEventsReachTheirSubscribers) {
@@ -121,7 +119,7 @@ TEST_F(DesktopPlatformTest, UnsubscribeAfterThePlatformIsGoneDoesNothing) {
     Platform::Unsubscribe unsubscribe;
     {
         RecordingHost otherHost;
-        DesktopPlatform other(otherHost, hotkeys, notifications, {});
+        DesktopPlatform other(otherHost, *hotkeys, notifications, {});
         unsubscribe = other.listen("x", [](const nlohmann::json&) {});
     }
     unsubscribe();
@@ -164,7 +162,7 @@ TEST_F(DesktopPlatformTest, ClosingTheCaptureGivesAnotherAppItsKeyboardBack) {
 
 TEST_F(DesktopPlatformTest, MissingWindowsDoNothing) {
     RecordingHost otherHost;
-    DesktopPlatform bare(otherHost, hotkeys, notifications, {});
+    DesktopPlatform bare(otherHost, *hotkeys, notifications, {});
     bare.setMiniTimerVisible(true);
     EXPECT_FALSE(bare.isMiniTimerVisible());
     int opened = 0;
@@ -175,9 +173,9 @@ TEST_F(DesktopPlatformTest, MissingWindowsDoNothing) {
     unsubscribe();
 }
 
-// Offscreen there is no X11, so every registration fails as a desktop that grabs no keys would
-// (Wayland): the settings hear which accelerator and why, and which shortcut the application
-// left out, even when they ask long after.
+// Offscreen no system lets a program grab keys, so every registration fails as a desktop that
+// grabs no keys would (Wayland, Windows for now): the settings hear which accelerator and why, and
+// which shortcut the application left out, even when they ask long after.
 TEST_F(DesktopPlatformTest, ShortcutsThatCouldNotBeRegisteredAreReportedWithTheirReason) {
     std::vector<nlohmann::json> early;
     platform.listen("shortcut-status", [&](const nlohmann::json& s) { early.push_back(s); });

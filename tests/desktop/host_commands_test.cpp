@@ -1,6 +1,7 @@
 #include "desktop/host_commands.h"
 
-#include "private_session_bus.h"
+#include "recording_desktop.h"
+#include "wait_for.h"
 
 #include <QWindow>
 
@@ -9,25 +10,25 @@
 namespace gw {
 namespace {
 
-// The host's commands and its ticker against a plain window, a recorded tray and a private bus.
+// The host's commands and its ticker against a plain window, a recorded tray, notifications and
+// taskbar.
 struct HostCommandsTest : ::testing::Test {
     HostCommandsTest()
-        : service(bus.connect()),
-          host(HostSurface{
+        : host(HostSurface{
                    [this] { return &window; },
                    [this] { ++shownMain; },
                    [this](const QImage& image) { trayIcons.push_back(image); },
                    [this] { trayIcons.push_back(QImage()); },
                    [this](const QString& tip) { toolTips.push_back(tip); },
                },
-               bus.connect()) {
+               notifications, taskbar) {
         QObject::connect(&host, &DesktopHostCommands::alarm,
                          [this](const QString& id) { alarms.push_back(id); });
         host.start();
     }
 
-    test::PrivateSessionBus bus;
-    test::FakeNotificationService service;
+    test::RecordingNotifications notifications;
+    test::RecordingTaskbar taskbar;
     QWindow window;
     int shownMain = 0;
     std::vector<QImage> trayIcons; // a null image is the base image
@@ -58,6 +59,8 @@ TEST_F(HostCommandsTest, TrayStatusSetsTheTooltipAtOnceAndTheBadgeAtTheNextTick)
     EXPECT_EQ(trayIcons[1], badgeImage({BadgeKind::Minutes, 25}, status.colour));
     EXPECT_EQ(trayIcons[1].pixelColor(0, 16), QColor(0x2A, 0x9D, 0x8F));
     EXPECT_EQ(window.title(), QStringLiteral("25m · Writing · Gladwhirl"));
+    ASSERT_FALSE(taskbar.progress.empty());
+    EXPECT_EQ(taskbar.progress.back().status, ProgressStatus::Normal);
 }
 
 TEST_F(HostCommandsTest, DueAlarmsFireInOrderAndNotifyWhileTheWindowIsAway) {
@@ -68,9 +71,9 @@ TEST_F(HostCommandsTest, DueAlarmsFireInOrderAndNotifyWhileTheWindowIsAway) {
                           {"later", now + 3'600'000, "Later", "", true}});
     ASSERT_TRUE(test::waitFor([&] { return alarms.size() >= 2; }));
     EXPECT_EQ(alarms, (std::vector<QString>{QStringLiteral("wrap:b"), QStringLiteral("bell:b")}));
-    ASSERT_TRUE(test::waitFor([&] { return !service.shown.empty(); }));
-    EXPECT_EQ(service.shown.size(), 1u);
-    EXPECT_EQ(service.shown[0].summary, QStringLiteral("Wrap-up time"));
+    ASSERT_EQ(notifications.shown.size(), 1u);
+    EXPECT_EQ(notifications.shown[0].title, QStringLiteral("Wrap-up time"));
+    EXPECT_EQ(notifications.shown[0].body, QStringLiteral("2 minutes left."));
 }
 
 TEST_F(HostCommandsTest, CommandsReachTheirTargets) {

@@ -62,8 +62,10 @@ TEST_F(StartupTest, ADamagedPageStopsStartUpBeforeAnythingWritesAndPointsToTheCo
     EXPECT_EQ(startup.database(), nullptr);
     EXPECT_EQ(readBytes(path), before);
 
-    // Put back from the copy, the file passes the check that Reload runs again.
-    std::filesystem::copy_file(copy, path, std::filesystem::copy_options::overwrite_existing);
+    // Put back from the copy, the file passes the check that Reload runs again. Removed first:
+    // the MinGW C++ library refuses to copy over an existing file whatever the options say.
+    std::filesystem::remove(path);
+    std::filesystem::copy_file(copy, path);
     startup.reload();
     settle(startup);
     EXPECT_EQ(startup.state(), QStringLiteral("ready")) << startup.errorText().toStdString();

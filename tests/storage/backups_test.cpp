@@ -1,5 +1,7 @@
 #include "storage/backups.h"
 
+#include "storage/utf8_path.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -53,6 +55,25 @@ TEST_F(BackupsTest, AFreshDatabaseIsNotCopied) {
     EXPECT_FALSE(backUpBeforeMigrating(fresh, folder.file("fresh.db")));
     applyMigrations(fresh);
     EXPECT_TRUE(backupsOf(folder.file("fresh.db")).empty());
+}
+
+// Paths arrive as UTF-8, and user folders carry the user's name in any script: the copy is made
+// and found beside the file, not in a folder read in another code page.
+TEST_F(BackupsTest, FoldersNamedInAnyScriptKeepTheirCopiesBeside) {
+    for (const std::string name : {"Zo\u00eb", "\u0141ucja", "\u5c71\u7530", "plain"}) {
+        const std::filesystem::path place = folder.path() / utf8Path(name);
+        std::filesystem::create_directories(place);
+        std::filesystem::copy_file(fixturePath("gladwhirl-v1.db"), place / "gladwhirl.db");
+        const std::string database = utf8Text(place / "gladwhirl.db");
+        Database db(database);
+
+        const auto copy =
+            backUpBeforeMigrating(db, database, builtInMigrations(), [] { return kStartMs; });
+        ASSERT_TRUE(copy) << name;
+        EXPECT_TRUE(std::filesystem::exists(utf8Path(*copy))) << name;
+        EXPECT_EQ(utf8Path(*copy).parent_path(), place) << name;
+        EXPECT_EQ(backupsOf(database), std::vector<std::string>{*copy}) << name;
+    }
 }
 
 } // namespace

@@ -9,14 +9,20 @@
 #include "storage/day_statistics.h"
 #include "storage/seed_data.h"
 #include "storage_fixture.h"
+#include "time_zone.h"
 
 namespace gw {
 namespace {
 
+#ifdef _WIN32
+constexpr const char* kNewYork = "EST5EDT";
+#else
+constexpr const char* kNewYork = "America/New_York";
+#endif
+
 // Local midnight must differ from UTC midnight for the day-bound cases to mean anything.
 const bool localZoneSet = [] {
-    setenv("TZ", "America/New_York", 1);
-    tzset();
+    testing::setTimeZone(kNewYork);
     return true;
 }();
 

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "storage_fixture.h"
+#include "time_zone.h"
 
 namespace gw {
 namespace {
@@ -188,8 +189,7 @@ TEST_F(RepositoriesTest, TaskProjectCannotChange) {
 }
 
 TEST_F(RepositoriesTest, OneOffListKeepsOpenAndTodaysTicks) {
-    setenv("TZ", "UTC", 1);
-    tzset();
+    gw::testing::setTimeZone("UTC");
     const auto today = startOfDay("2024-03-15");
     const auto p = project("P");
     const auto openOld = repos.tasks.create({.title = "open from last year"});

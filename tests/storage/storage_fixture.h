@@ -40,8 +40,10 @@ private:
     std::filesystem::path path_;
 };
 
+// From the build, not __FILE__: a compiler cache may rewrite that into a path relative to the
+// build folder, which the tests, running elsewhere, cannot resolve.
 inline std::filesystem::path fixturePath(const std::string& name) {
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / name;
+    return std::filesystem::path(GW_TEST_FIXTURES) / name;
 }
 
 // 2024-03-15 10:00:00 UTC.

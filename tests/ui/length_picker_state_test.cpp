@@ -2,6 +2,7 @@
 // moves, and the line that tells the length and when it ends.
 #include "core/dates.h"
 #include "qt_printers.h"
+#include "time_zone.h"
 #include "ui/session/length_picker_state.h"
 
 #include <QSignalSpy>
@@ -15,10 +16,7 @@ namespace {
 
 class LengthPicker : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("TZ", "UTC", 1);
-        tzset();
-    }
+    void SetUp() override { gw::testing::setTimeZone("UTC"); }
 
     // A picker as the prompt makes it: given the minutes and the start, then completed.
     void make(int minutes, const char* start) {

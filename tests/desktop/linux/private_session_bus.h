@@ -2,6 +2,8 @@
 
 // A session bus of the test's own, so that nothing reaches the desktop the tests run on.
 
+#include "wait_for.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -76,16 +78,5 @@ public:
 private:
     QDBusConnection bus_;
 };
-
-// Runs the event loop until the condition holds or five seconds pass.
-inline bool waitFor(const std::function<bool()>& condition) {
-    QDeadlineTimer deadline(5000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return true;
-}
 
 } // namespace gw::test

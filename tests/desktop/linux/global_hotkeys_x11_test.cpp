@@ -1,4 +1,4 @@
-#include "desktop/global_hotkeys.h"
+#include "desktop/linux/global_hotkeys_x11.h"
 
 #include <QGuiApplication>
 
@@ -42,7 +42,7 @@ void remember(QtMsgType type, const QMessageLogContext&, const QString& message)
 TEST(GlobalHotkeys, WithoutX11RegistrationAnswersFalseWithAWarning) {
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         GTEST_SKIP() << "runs under the offscreen platform";
-    GlobalHotkeys hotkeys;
+    X11GlobalHotkeys hotkeys;
     const auto previous = qInstallMessageHandler(remember);
     const bool registered =
         hotkeys.registerShortcut(QStringLiteral("CommandOrControl+Shift+P"), [] {});

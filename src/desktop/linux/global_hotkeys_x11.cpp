@@ -1,4 +1,4 @@
-#include "desktop/global_hotkeys.h"
+#include "desktop/linux/global_hotkeys_x11.h"
 
 // Before Xlib, whose KeyPress macro would replace the type of that name.
 #include "core/hotkeys.h"
@@ -89,7 +89,7 @@ std::optional<X11Accelerator> parseX11Accelerator(std::string_view accelerator) 
     return parsed;
 }
 
-GlobalHotkeys::GlobalHotkeys(QObject* parent) : QObject(parent) {
+X11GlobalHotkeys::X11GlobalHotkeys(QObject* parent) : QObject(parent) {
     auto* connection = x11Connection();
     if (!connection) {
         qCInfo(lcHotkeys) << "no X11 connection; global hotkeys are off on"
@@ -102,17 +102,17 @@ GlobalHotkeys::GlobalHotkeys(QObject* parent) : QObject(parent) {
     qGuiApp->installNativeEventFilter(this);
 }
 
-GlobalHotkeys::~GlobalHotkeys() {
+X11GlobalHotkeys::~X11GlobalHotkeys() {
     unregisterAll();
     if (connection_)
         qGuiApp->removeNativeEventFilter(this);
 }
 
-bool GlobalHotkeys::isRegistered(const QString& accelerator) const {
+bool X11GlobalHotkeys::isRegistered(const QString& accelerator) const {
     return grabs_.contains(accelerator);
 }
 
-bool GlobalHotkeys::registerShortcut(const QString& accelerator, std::function<void()> onPress) {
+bool X11GlobalHotkeys::registerShortcut(const QString& accelerator, std::function<void()> onPress) {
     unregister(accelerator);
     QString error;
     HotkeyFailure why{};
@@ -128,12 +128,12 @@ bool GlobalHotkeys::registerShortcut(const QString& accelerator, std::function<v
     return true;
 }
 
-std::optional<HotkeyFailure> GlobalHotkeys::failure(const QString& accelerator) const {
+std::optional<HotkeyFailure> X11GlobalHotkeys::failure(const QString& accelerator) const {
     const auto found = failures_.find(accelerator);
     return found == failures_.end() ? std::nullopt : std::optional(found->second);
 }
 
-void GlobalHotkeys::unregister(const QString& accelerator) {
+void X11GlobalHotkeys::unregister(const QString& accelerator) {
     failures_.erase(accelerator);
     const auto found = grabs_.find(accelerator);
     if (found == grabs_.end())
@@ -142,15 +142,15 @@ void GlobalHotkeys::unregister(const QString& accelerator) {
     grabs_.erase(found);
 }
 
-void GlobalHotkeys::unregisterAll() {
+void X11GlobalHotkeys::unregisterAll() {
     for (const auto& [accelerator, made] : grabs_)
         ungrab(made);
     grabs_.clear();
     failures_.clear();
 }
 
-std::optional<GlobalHotkeys::Grab> GlobalHotkeys::grab(const QString& accelerator, QString& error,
-                                                       HotkeyFailure& why) {
+std::optional<X11GlobalHotkeys::Grab> X11GlobalHotkeys::grab(const QString& accelerator,
+                                                             QString& error, HotkeyFailure& why) {
     auto* connection = static_cast<xcb_connection_t*>(connection_);
     if (!connection) {
         error = QStringLiteral("no X11 connection");
@@ -196,7 +196,7 @@ std::optional<GlobalHotkeys::Grab> GlobalHotkeys::grab(const QString& accelerato
     return made;
 }
 
-void GlobalHotkeys::ungrab(const Grab& made) {
+void X11GlobalHotkeys::ungrab(const Grab& made) {
     auto* connection = static_cast<xcb_connection_t*>(connection_);
     if (!connection)
         return;
@@ -207,7 +207,7 @@ void GlobalHotkeys::ungrab(const Grab& made) {
     xcb_flush(connection);
 }
 
-bool GlobalHotkeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+bool X11GlobalHotkeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t" || grabs_.empty())
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);

@@ -1,4 +1,4 @@
-#include "desktop/x11_window_hints.h"
+#include "desktop/window_hints.h"
 
 #include <QGuiApplication>
 #include <QWindow>

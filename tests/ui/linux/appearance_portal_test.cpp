@@ -1,6 +1,7 @@
 #include "ui/appearance.h"
 
-#include "private_session_bus.h"
+#include "desktop/linux/settings_portal.h"
+#include "linux/private_session_bus.h"
 
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -79,7 +81,7 @@ TEST_P(PortalAppearance, FollowsTheDesktopLiveUnderSystem) {
     portal.values[{kAppearance, kColorScheme}] = QVariant::fromValue(1u);
     portal.values[{kInterface, kAnimations}] = false;
 
-    Appearance appearance(bus.connect());
+    Appearance appearance(std::make_unique<SettingsPortal>(bus.connect()));
     ASSERT_TRUE(test::waitFor([&] { return appearance.dark() && appearance.reducedMotion(); }));
 
     QSignalSpy changed(&appearance, &Appearance::changed);
@@ -114,9 +116,9 @@ INSTANTIATE_TEST_SUITE_P(PortalVersions, PortalAppearance, ::testing::Values(tru
 TEST(PaletteAppearance, FollowsThePaletteWithoutAPortal) {
     test::PrivateSessionBus bus;
     ASSERT_TRUE(bus.ok());
-    Appearance noPortal(bus.connect());
-    Appearance noBus(
-        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"), "gw-no-bus"));
+    Appearance noPortal(std::make_unique<SettingsPortal>(bus.connect()));
+    Appearance noBus(std::make_unique<SettingsPortal>(
+        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"), "gw-no-bus")));
     const QPalette original = QGuiApplication::palette();
 
     QPalette dark = original;

@@ -1,6 +1,6 @@
-#include "desktop/notifications.h"
+#include "desktop/linux/notifications_freedesktop.h"
 
-#include "private_session_bus.h"
+#include "linux/private_session_bus.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ TEST(Notifications, ReachTheServiceUnderTheProductName) {
     test::PrivateSessionBus bus;
     ASSERT_TRUE(bus.ok());
     test::FakeNotificationService service(bus.connect());
-    Notifications notifications(bus.connect());
+    FreedesktopNotifications notifications(bus.connect());
 
     notifications.show(QStringLiteral("Ding! Block done."), QStringLiteral("Time to land."));
     ASSERT_TRUE(test::waitFor([&] { return !service.shown.empty(); }));
@@ -23,10 +23,10 @@ TEST(Notifications, ReachTheServiceUnderTheProductName) {
 TEST(Notifications, NoServiceOrNoBusFailsNothing) {
     test::PrivateSessionBus bus;
     ASSERT_TRUE(bus.ok());
-    Notifications withoutService(bus.connect());
+    FreedesktopNotifications withoutService(bus.connect());
     withoutService.show(QStringLiteral("title"), QStringLiteral("body"));
 
-    Notifications withoutBus(
+    FreedesktopNotifications withoutBus(
         QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"), "gw-no-bus"));
     withoutBus.show(QStringLiteral("title"), QStringLiteral("body"));
     QCoreApplication::processEvents();

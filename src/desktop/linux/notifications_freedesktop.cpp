@@ -1,4 +1,4 @@
-#include "desktop/notifications.h"
+#include "desktop/linux/notifications_freedesktop.h"
 
 #include <QDBusMessage>
 #include <QLoggingCategory>
@@ -17,9 +17,9 @@ constexpr int kServerDefaultTimeout = -1;
 
 } // namespace
 
-Notifications::Notifications(QDBusConnection bus) : bus_(std::move(bus)) {}
+FreedesktopNotifications::FreedesktopNotifications(QDBusConnection bus) : bus_(std::move(bus)) {}
 
-void Notifications::show(const QString& title, const QString& body) {
+void FreedesktopNotifications::show(const QString& title, const QString& body) {
     if (!bus_.isConnected()) {
         qCInfo(lcNotifications) << "no session bus; notification dropped";
         return;

@@ -1,4 +1,4 @@
-#include "desktop/taskbar_progress.h"
+#include "desktop/linux/taskbar_progress_launcher.h"
 
 #include <QDBusMessage>
 #include <QVariantMap>

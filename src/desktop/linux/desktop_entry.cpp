@@ -1,4 +1,4 @@
-#include "desktop/desktop_entry.h"
+#include "desktop/linux/desktop_entry.h"
 
 #include <QCoreApplication>
 #include <QDir>

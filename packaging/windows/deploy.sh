@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# deploy.sh KIT BUILD DEST QML_DIR: lays out the portable program in DEST — the exe and its sound
+# module, the DLLs, plugins and QML modules they load, and qt.conf — then takes out what the
+# kit's helper copies whole but the program never loads.
+set -euo pipefail
+kit=$1 build=$2 dest=$3 qml=$4
+rm -rf "$dest"
+mkdir -p "$dest"
+# The sound module first, so the helper follows its imports (Qt Multimedia) as well.
+cp "$build/gladwhirl-sound.dll" "$dest/"
+"$kit/share/win64-deploy.sh" "$build/gladwhirl.exe" "$dest" "$qml" >/dev/null
+
+# The controls draw in the Basic style, set by the program; the other styles never load.
+controls="$dest/qml/QtQuick/Controls"
+for style in Fusion Imagine Material Universal Windows designer; do
+  rm -rf "${controls:?}/$style"
+done
+# Pictures are PNG, which Qt Gui reads itself: no image-format plugins.
+rm -rf "$dest/plugins/imageformats"
+# Type descriptions are for tools, not for the running program.
+find "$dest/qml" -name '*.qmltypes' -delete
+echo "$(du -sh "$dest" | cut -f1) in $dest"

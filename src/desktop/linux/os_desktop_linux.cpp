@@ -1,0 +1,52 @@
+#include "desktop/os_desktop.h"
+
+#include "desktop/linux/desktop_entry.h"
+#include "desktop/linux/global_hotkeys_x11.h"
+#include "desktop/linux/notifications_freedesktop.h"
+#include "desktop/linux/settings_portal.h"
+#include "desktop/linux/taskbar_progress_launcher.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace gw {
+
+std::unique_ptr<GlobalHotkeys> makeGlobalHotkeys() {
+    return std::make_unique<X11GlobalHotkeys>();
+}
+
+// Qt's tray balloon never reaches the notification service on XEmbed trays: the service is
+// called directly.
+std::unique_ptr<Notifications> makeNotifications(Tray&) {
+    return std::make_unique<FreedesktopNotifications>();
+}
+
+std::unique_ptr<TaskbarProgressIndicator> makeTaskbarProgress() {
+    return std::make_unique<TaskbarProgressSignal>();
+}
+
+std::unique_ptr<DesktopLooks> makeDesktopLooks() {
+    return std::make_unique<SettingsPortal>();
+}
+
+void introduceToDesktop() {
+    ensureDesktopEntry();
+}
+
+QString userDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+// In the user's runtime folder, which Qt makes under the temporary folder where the session has
+// none.
+InstanceMeetingPoint instanceMeetingPoint(const QString& appId) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return {folder + "/" + appId + ".lock", folder + "/" + appId + ".socket"};
+}
+
+// X11 window managers let a program that asks raise its own window.
+void letRunningInstanceComeForward() {}
+
+} // namespace gw

@@ -1,0 +1,43 @@
+#pragma once
+
+// What the operating system gives the host, built once when the host starts. The rest of the
+// host sees only these interfaces; each system has its own factory file (linux/, windows/),
+// chosen by the build.
+
+#include <QString>
+
+#include <memory>
+
+namespace gw {
+
+class DesktopLooks;
+class GlobalHotkeys;
+class Notifications;
+class TaskbarProgressIndicator;
+class Tray;
+
+std::unique_ptr<GlobalHotkeys> makeGlobalHotkeys();
+// `tray` is where a system without a notification service of its own shows them.
+std::unique_ptr<Notifications> makeNotifications(Tray& tray);
+std::unique_ptr<TaskbarProgressIndicator> makeTaskbarProgress();
+std::unique_ptr<DesktopLooks> makeDesktopLooks();
+
+// Whatever the desktop must find before it counts the running program as Gladwhirl (the
+// launcher entry that taskbars key their progress by). Failing is only logged.
+void introduceToDesktop();
+
+// The per-user folder that holds the database and its backups.
+QString userDataFolder();
+
+// Where one user's instances meet: a lock file only one process holds, and the name of the
+// local server later launches knock on. Two users of one machine never share either.
+struct InstanceMeetingPoint {
+    QString lockPath;
+    QString serverName;
+};
+InstanceMeetingPoint instanceMeetingPoint(const QString& appId);
+// Called by a later launch before it knocks, so that the running instance may come to the front
+// when asked (Windows lends that right only to the program the user just started).
+void letRunningInstanceComeForward();
+
+} // namespace gw
