@@ -23,6 +23,9 @@ Item {
             property alias list: list
             property alias before: before
             property alias after: after
+            // As a screen that lets its model go when it closes.
+            property bool clearsOnClose: false
+            Component.onDestruction: if (clearsOnClose) letters.clear()
             Column {
                 id: column
                 width: parent.width
@@ -39,6 +42,8 @@ Item {
                         width: parent.width
                         height: 40
                         text: model.name
+                        // A row reading its entry's fields, as the app's rows do.
+                        readonly property int length: model.name.length
                     }
                 }
                 Button { id: after; text: "After" }
@@ -129,6 +134,26 @@ Item {
             tryVerify(() => region.list.madeAt(0) && region.list.madeAt(0).text === "Row 1")
             letters.insert(0, { name: "New first" })
             tryVerify(() => region.list.madeAt(0) && region.list.madeAt(0).text === "New first")
+        }
+
+        // Rows leaving with their model entries read nothing of them on the way out.
+        function test_rowsGoQuietly_data() {
+            return [
+                { tag: "cleared", change: () => letters.clear() },
+                { tag: "removed", change: () => letters.remove(0, 50) },
+                { tag: "list gone", change: region => region.destroy() },
+                { tag: "model let go as the list goes",
+                  change: region => { region.clearsOnClose = true; region.destroy() } },
+                { tag: "model changed while the list goes",
+                  change: region => { region.destroy(); letters.clear() } }
+            ]
+        }
+        function test_rowsGoQuietly(data) {
+            failOnWarning(/./)
+            const region = make()
+            data.change(region)
+            wait(0)
+            waitForRendering(host)
         }
 
         function test_withoutRegionEveryRowIsMade() {

@@ -88,7 +88,9 @@ Grid {
     onShownInChanged: schedule()
     onHeightChanged: schedule()
     onVisibleChanged: schedule()
-    Component.onCompleted: refresh()
+    // Not at once: the screen around may still fill the model as it completes, and rows made
+    // for the entries it replaces would be made for nothing.
+    Component.onCompleted: schedule()
 
     Connections {
         target: rows.region
@@ -100,7 +102,7 @@ Grid {
     Repeater {
         id: repeater
         onItemAdded: rows.schedule()
-        delegate: Item {
+        delegate: RowSlot {
             id: slot
             property Item made: null
             width: (rows.width - (rows.columns - 1) * rows.spacing) / rows.columns
@@ -111,6 +113,8 @@ Grid {
                     made = rows.row.createObject(slot, { model: model })
                 return made
             }
+
+            Component.onDestruction: endRow(made)
         }
     }
 }
