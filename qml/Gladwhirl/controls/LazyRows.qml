@@ -110,11 +110,11 @@ Grid {
 
             function make() {
                 if (!made)
-                    made = rows.row.createObject(slot, { model: model })
+                    made = makeRow(rows.row, model)
                 return made
             }
 
-            Component.onDestruction: endRow(made)
+            Component.onDestruction: letGo()
         }
     }
 }

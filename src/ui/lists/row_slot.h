@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QPointer>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+class QQmlComponent;
+
 namespace gw {
 
-// Where a long list's row stands, made or not yet. A row made into it is not the view's own
-// delegate, so the view does not switch the row's bindings off when it lets the model entry go:
-// the slot ends the row at once instead, before the entry is gone.
+// Where a long list's row stands, made or not yet. The row is not the view's own delegate, so
+// the view would not switch its bindings off as it lets the row's model entry go, and the row
+// would read the entry as null until it is deleted. The row is made in a context of the slot's
+// own instead, which the slot ends when the view lets it go, as the view does for its delegates.
 class RowSlot : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -15,8 +20,13 @@ class RowSlot : public QQuickItem {
 public:
     explicit RowSlot(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
 
-    // Ends `row` now if it is this slot's own; anything else is left alone.
-    Q_INVOKABLE void endRow(QQuickItem* row);
+    // Makes `row` in this slot, its required `model` given `entry`; null when it is no item.
+    Q_INVOKABLE QQuickItem* makeRow(QQmlComponent* row, const QVariant& entry);
+    // Switches the row's bindings off: the view lets its entry go next.
+    Q_INVOKABLE void letGo();
+
+private:
+    QPointer<QQmlContext> context_;
 };
 
 } // namespace gw
