@@ -70,6 +70,14 @@ bool RecordListModel::sameIds(const std::vector<QVariantMap>& rows) const {
     return true;
 }
 
+int RecordListModel::indexOf(const QString& id) const {
+    const QString key = QStringLiteral("id");
+    const auto found = std::find_if(rows_.begin(), rows_.end(), [&](const QVariantMap& row) {
+        return row.value(key).toString() == id;
+    });
+    return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
+}
+
 int RecordListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
 }

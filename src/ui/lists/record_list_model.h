@@ -23,6 +23,9 @@ public:
     const std::vector<QVariantMap>& rows() const { return rows_; }
 
     int count() const { return static_cast<int>(rows_.size()); }
+    // The row of the record with this id, or -1: a view that makes its rows only when shown
+    // finds a record without making every row.
+    Q_INVOKABLE int indexOf(const QString& id) const;
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;

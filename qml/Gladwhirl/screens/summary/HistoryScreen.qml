@@ -21,19 +21,18 @@ PageLayout {
         title: Texts.t("summary.noHistory")
     }
 
-    Column {
+    LazyRows {
         width: parent.width
         spacing: 0.5 * Theme.rem
+        estimate: 3.5 * Theme.rem
         visible: HistoryModel.ready
         Accessible.role: Accessible.List
-        Repeater {
-            model: HistoryModel.rows
-            HistoryRow {
-                required property var modelData
-                width: parent.width
-                day: modelData
-                onClicked: Router.navigate("/summary/" + modelData.date)
-            }
+        model: HistoryModel.rows
+        row: HistoryRow {
+            required property var model
+            width: parent.width
+            day: model.modelData
+            onClicked: Router.navigate("/summary/" + day.date)
         }
     }
 }

@@ -12,31 +12,27 @@ Section {
 
     // Gives the focus to the urgency picker of the task's row here; false when it is not here.
     function focusUrgency(taskId, reason) {
-        for (let i = 0; i < list.count; ++i) {
-            const row = list.itemAt(i)
-            if (row && row.task.id === taskId) {
-                row.focusUrgency(reason)
-                return true
-            }
-        }
-        return false
+        const index = rows ? rows.indexOf(taskId) : -1
+        if (index < 0)
+            return false
+        list.rowAt(index).focusUrgency(reason)
+        return true
     }
 
-    Column {
+    LazyRows {
+        id: list
         width: parent.width
         spacing: 0.375 * Theme.rem
+        estimate: 3.25 * Theme.rem
         Accessible.role: Accessible.List
         Accessible.name: group.listName
-        Repeater {
-            id: list
-            model: group.rows
-            delegate: TaskRow {
-                required property var model
-                width: parent.width
-                task: model
-                sessionLive: TasksModel.sessionLive
-                onUrgencyChosen: (taskId, reason) => group.urgencyChosen(taskId, reason)
-            }
+        model: group.rows
+        row: TaskRow {
+            required property var model
+            width: parent.width
+            task: model
+            sessionLive: TasksModel.sessionLive
+            onUrgencyChosen: (taskId, reason) => group.urgencyChosen(taskId, reason)
         }
     }
 }

@@ -115,20 +115,19 @@ PageLayout {
             text: TodayModel.tasksLink
             onClicked: Router.navigate("/tasks")
         }
-        Column {
+        LazyRows {
             width: parent.width
             spacing: 0.375 * Theme.rem
+            estimate: 3.25 * Theme.rem
             visible: TodayModel.tasks.count > 0
             Accessible.role: Accessible.List
-            Repeater {
-                model: TodayModel.tasks
-                delegate: TaskRow {
-                    required property var model
-                    width: parent.width
-                    task: model
-                    showUrgency: false
-                    sessionLive: TodayModel.sessionLive
-                }
+            model: TodayModel.tasks
+            row: TaskRow {
+                required property var model
+                width: parent.width
+                task: model
+                showUrgency: false
+                sessionLive: TodayModel.sessionLive
             }
         }
         TaskAddForm {
@@ -141,21 +140,20 @@ PageLayout {
         width: parent.width
         visible: TodayModel.hasPlan && TodayModel.blocks.count > 0
         title: Texts.t("today.rotation")
-        Column {
+        LazyRows {
             width: parent.width
             spacing: 0.5 * Theme.rem
+            estimate: 4 * Theme.rem
             Accessible.role: Accessible.List
-            Repeater {
-                model: TodayModel.blocks
-                delegate: BlockRow {
-                    required property var model
-                    width: parent.width
-                    block: model
-                    canStart: true
-                    canSkip: true
-                    onStartRequested: page.startBlock(model.id, false)
-                    onSkipRequested: TodayModel.skipBlock(model.id)
-                }
+            model: TodayModel.blocks
+            row: BlockRow {
+                required property var model
+                width: parent.width
+                block: model
+                canStart: true
+                canSkip: true
+                onStartRequested: page.startBlock(model.id, false)
+                onSkipRequested: TodayModel.skipBlock(model.id)
             }
         }
     }
@@ -164,61 +162,60 @@ PageLayout {
         width: parent.width
         visible: TodayModel.habits.count > 0
         title: Texts.t("today.habitsToday")
-        Grid {
+        LazyRows {
             id: habitGrid
             width: parent.width
             columns: page.roomy ? 2 : 1
             spacing: 0.5 * Theme.rem
-            Repeater {
-                model: TodayModel.habits
-                delegate: Rectangle {
-                    id: habitCard
-                    required property var model
-                    width: (habitGrid.width - (habitGrid.columns - 1) * habitGrid.spacing) / habitGrid.columns
-                    implicitHeight: habitColumn.implicitHeight + 1.5 * Theme.rem
-                    radius: Theme.radius
-                    color: Theme.surface
-                    border.width: 1
-                    border.color: Theme.border
-                    Column {
-                        id: habitColumn
-                        x: 0.75 * Theme.rem
-                        y: 0.75 * Theme.rem
-                        width: parent.width - 1.5 * Theme.rem
+            estimate: 5.5 * Theme.rem
+            model: TodayModel.habits
+            row: Rectangle {
+                id: habitCard
+                required property var model
+                width: parent.width
+                implicitHeight: habitColumn.implicitHeight + 1.5 * Theme.rem
+                radius: Theme.radius
+                color: Theme.surface
+                border.width: 1
+                border.color: Theme.border
+                Column {
+                    id: habitColumn
+                    x: 0.75 * Theme.rem
+                    y: 0.75 * Theme.rem
+                    width: parent.width - 1.5 * Theme.rem
+                    spacing: 0.5 * Theme.rem
+                    RowLayout {
+                        width: parent.width
                         spacing: 0.5 * Theme.rem
-                        RowLayout {
-                            width: parent.width
-                            spacing: 0.5 * Theme.rem
-                            Text {
-                                text: habitCard.model.icon
-                                font.pixelSize: Theme.bodySize
-                                Accessible.ignored: true
-                            }
-                            TitleText {
-                                Layout.fillWidth: true
-                                text: habitCard.model.name
-                                Accessible.role: Accessible.StaticText
-                                Accessible.name: text
-                                elide: Text.ElideRight
-                                font.family: Theme.fontBody
-                                font.pixelSize: Theme.bodySize
-                                font.weight: Font.DemiBold
-                                color: Theme.text
-                            }
-                            Text {
-                                visible: text.length > 0
-                                text: habitCard.model.fixedTime
-                                Accessible.role: Accessible.StaticText
-                                Accessible.name: text
-                                font.family: Theme.fontBody
-                                font.pixelSize: Theme.extraSmallSize
-                                color: Theme.textMuted
-                            }
+                        Text {
+                            text: habitCard.model.icon
+                            font.pixelSize: Theme.bodySize
+                            Accessible.ignored: true
                         }
-                        HabitLogControls {
-                            habit: habitCard.model
-                            compact: true
+                        TitleText {
+                            Layout.fillWidth: true
+                            text: habitCard.model.name
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                            elide: Text.ElideRight
+                            font.family: Theme.fontBody
+                            font.pixelSize: Theme.bodySize
+                            font.weight: Font.DemiBold
+                            color: Theme.text
                         }
+                        Text {
+                            visible: text.length > 0
+                            text: habitCard.model.fixedTime
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                            font.family: Theme.fontBody
+                            font.pixelSize: Theme.extraSmallSize
+                            color: Theme.textMuted
+                        }
+                    }
+                    HabitLogControls {
+                        habit: habitCard.model
+                        compact: true
                     }
                 }
             }
