@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QMenu>
 #include <QObject>
@@ -17,7 +18,6 @@ public:
     void setIcon(const QImage& badge);
     void showBaseImage();
     void setToolTip(const QString& text);
-    static QImage baseImage();
 
 Q_SIGNALS:
     void showMainRequested();
@@ -27,6 +27,7 @@ Q_SIGNALS:
 private:
     void addItem(const QString& id, const char* textKey);
 
+    QIcon base_;
     QMenu menu_;
     QSystemTrayIcon icon_;
 };
