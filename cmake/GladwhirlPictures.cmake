@@ -3,6 +3,7 @@
 # are an external project built with the build machine's compiler and Qt, so they run even when
 # the program is cross-built; the build machine needs QtSvg (qt6-svg-dev), the target does not.
 include(ExternalProject)
+get_filename_component(gw_sources ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 
 if(CMAKE_CROSSCOMPILING)
   # The cross toolchain's compilers make programs the build machine cannot run.
@@ -25,7 +26,7 @@ set(GW_RASTERISE ${gw_picture_tools_dir}/rasterise)
 set(GW_MASCOT_SVG ${gw_picture_tools_dir}/mascot_svg)
 set(GW_RENDER_ICONS ${gw_picture_tools_dir}/render_icons)
 ExternalProject_Add(picture_tools
-  SOURCE_DIR ${PROJECT_SOURCE_DIR}/tools/pictures
+  SOURCE_DIR ${gw_sources}/tools/pictures
   BINARY_DIR ${gw_picture_tools_dir}
   PREFIX ${PROJECT_BINARY_DIR}/picture-tools-project
   LIST_SEPARATOR |
@@ -34,7 +35,7 @@ ExternalProject_Add(picture_tools
     -DCMAKE_CXX_COMPILER=${GW_HOST_CXX}
     -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
     "-DCMAKE_PREFIX_PATH=${gw_host_prefix}"
-    -DGW_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+    -DGW_SOURCE_DIR=${gw_sources}
   # Its own build decides whether anything changed; the pictures are redrawn only if a tool was.
   BUILD_ALWAYS ON
   BUILD_BYPRODUCTS ${GW_RASTERISE} ${GW_MASCOT_SVG} ${GW_RENDER_ICONS}
