@@ -10,17 +10,16 @@ set(GW_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(GW_DESKTOP_ENTRY ${PROJECT_SOURCE_DIR}/resources/${GW_APP_ID}.desktop)
 set(GW_METAINFO ${GW_PACKAGING_DIR}/${GW_APP_ID}.metainfo.xml)
 
-# The icons are drawn from the mascot's one outline at build time, so they cannot drift from it.
-add_executable(render_icons ${GW_PACKAGING_DIR}/render_icons.cpp)
-target_link_libraries(render_icons PRIVATE gw_core Qt6::Gui Qt6::Svg)
+# The icons are drawn from the mascot's one outline at build time, so they cannot drift from it,
+# by a picture tool of the build machine (cmake/GladwhirlPictures.cmake).
 set(GW_ICON_DIR ${PROJECT_BINARY_DIR}/icons/hicolor)
 set(icon_files ${GW_ICON_DIR}/scalable/apps/${GW_APP_ID}.svg)
 foreach(size 16 22 24 32 48 64 128 256 512)
   list(APPEND icon_files ${GW_ICON_DIR}/${size}x${size}/apps/${GW_APP_ID}.png)
 endforeach()
 add_custom_command(OUTPUT ${icon_files}
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:render_icons> ${GW_ICON_DIR}
-  DEPENDS render_icons
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${GW_RENDER_ICONS} ${GW_ICON_DIR}
+  DEPENDS ${GW_RENDER_ICONS} picture_tools
   COMMENT "Drawing the application icons")
 
 # Debian wants the changelog and the manual page compressed, reproducibly (no name, no time).

@@ -1,23 +1,28 @@
 #include "desktop/tray.h"
 
-#include "core/mascot_art.h"
 #include "core/texts.h"
-#include "desktop/svg_image.h"
 
-#include <QPainter>
+#include <QDir>
 
 namespace gw {
 namespace {
-
-constexpr int kBaseImageSize = 64;
 
 QString text(const char* key) {
     return QString::fromStdString(t(key));
 }
 
+// The bird drawn at build time at each panel size, 1x and 2x, so no panel shows a scaled blur.
+QIcon basePictures() {
+    QIcon icon;
+    const QDir pictures(QStringLiteral(":/tray/mascot"));
+    for (const QString& file : pictures.entryList(QDir::Files))
+        icon.addFile(pictures.filePath(file));
+    return icon;
+}
+
 } // namespace
 
-Tray::Tray(QObject* parent) : QObject(parent) {
+Tray::Tray(QObject* parent) : QObject(parent), base_(basePictures()) {
     addItem(QStringLiteral("show"), "tray.menu.show");
     menu_.addSeparator();
     addItem(QStringLiteral("start_pause"), "tray.menu.startPause");
@@ -27,7 +32,7 @@ Tray::Tray(QObject* parent) : QObject(parent) {
     addItem(QStringLiteral("quit"), "tray.menu.quit");
 
     icon_.setContextMenu(&menu_);
-    icon_.setIcon(QIcon(QPixmap::fromImage(baseImage())));
+    icon_.setIcon(base_);
     icon_.setToolTip(text("app.name"));
     connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
         if (r == QSystemTrayIcon::Trigger)
@@ -49,25 +54,12 @@ void Tray::addItem(const QString& id, const char* textKey) {
     });
 }
 
-QImage Tray::baseImage() {
-    static const QImage image = [] {
-        QImage result(kBaseImageSize, kBaseImageSize, QImage::Format_ARGB32_Premultiplied);
-        result.fill(Qt::transparent);
-        const int width = qRound(kBaseImageSize * mascot::kWidth / mascot::kHeight);
-        const QImage mascot = svgImage(QByteArray::fromStdString(mascot::idleSvg("#FF6B61", "")),
-                                       QSize(width, kBaseImageSize));
-        QPainter(&result).drawImage((kBaseImageSize - width) / 2, 0, mascot);
-        return result;
-    }();
-    return image;
-}
-
 void Tray::setIcon(const QImage& badge) {
     icon_.setIcon(QIcon(QPixmap::fromImage(badge)));
 }
 
 void Tray::showBaseImage() {
-    icon_.setIcon(QIcon(QPixmap::fromImage(baseImage())));
+    icon_.setIcon(base_);
 }
 
 void Tray::setToolTip(const QString& tip) {
@@ -75,7 +67,7 @@ void Tray::setToolTip(const QString& tip) {
 }
 
 void Tray::showMessage(const QString& title, const QString& body) {
-    icon_.showMessage(title, body, QIcon(QPixmap::fromImage(baseImage())));
+    icon_.showMessage(title, body, base_);
 }
 
 } // namespace gw

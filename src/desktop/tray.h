@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QMenu>
 #include <QObject>
@@ -19,7 +20,6 @@ public:
     void setToolTip(const QString& text);
     // A balloon from the icon, for systems whose notifications are not reached otherwise.
     void showMessage(const QString& title, const QString& body);
-    static QImage baseImage();
 
 Q_SIGNALS:
     void showMainRequested();
@@ -29,6 +29,7 @@ Q_SIGNALS:
 private:
     void addItem(const QString& id, const char* textKey);
 
+    QIcon base_;
     QMenu menu_;
     QSystemTrayIcon icon_;
 };

@@ -24,6 +24,7 @@ START_TIMEOUT = 30
 RUNNING_TITLE = re.compile(rf"^(\d+)m · {re.escape(PROJECT)} · Gladwhirl$")
 ALMOST_DUE_TITLE = f"<1m · {PROJECT} · Gladwhirl"
 PAUSED_TITLE = f"⏸ {PROJECT} · Gladwhirl"
+BIRD_COLOUR = "#FF6B61"
 BELL_TITLE = f"✓ {PROJECT} · Gladwhirl"
 BELL_NOTIFICATION = ("Gladwhirl", "Ding! Block done.", "Still flying? Extend 15 min, or wrap up.")
 
@@ -126,6 +127,15 @@ def launch_with_running_block(session):
 
 
 class DesktopSyncTest(unittest.TestCase):
+    def test_with_no_block_the_docked_icon_is_the_bird_in_its_coral(self):
+        with DesktopSession(BINARY, tray=True) as session:
+            app = session.launch()
+            main_window(session)
+            # The bird covers about a fifteenth of the panel's slot in solid coral.
+            wait_for(lambda: share_of_colour(tray_icon_pixels(session), BIRD_COLOUR) > 0.04,
+                     what="the coral bird in the tray")
+            self.assertIsNone(app.poll(), session.output(app))
+
     def test_a_restored_running_block_counts_down_in_the_title_badge_and_taskbar(self):
         with DesktopSession(BINARY, tray=True) as session:
             bus = BusRecorder(session, daemon=None)

@@ -2,6 +2,8 @@ import QtQuick
 import Gladwhirl
 
 // One icon of the embedded set (resources/icons/icons.txt), drawn in one colour at `size` px.
+// Each size in GW_ICON_SIZES (qml/Gladwhirl/CMakeLists.txt) is drawn for at build time, 1x and
+// 2x; another size is shrunk from the next larger drawing and looks softer.
 Image {
     property string name: ""
     property color color: Theme.text

@@ -1,11 +1,11 @@
 #include "ui/icons/icon_image_provider.h"
 
-#include "desktop/svg_image.h"
-
 #include <QColor>
-#include <QFile>
+#include <QDir>
 #include <QLoggingCategory>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace gw {
 
@@ -21,6 +21,21 @@ QColor colourOf(QString text) {
         text.prepend(QLatin1Char('#'));
     const QColor colour = QColor::fromString(text);
     return colour.isValid() ? colour : QColor(Qt::black);
+}
+
+// The drawing to use for a `side` px icon: the one of that size, or else the next larger one
+// (shrinking keeps lines sharp, enlarging blurs them), or else the largest there is.
+QString drawingFor(const QString& name, int side) {
+    const QDir folder(QStringLiteral(":/icons/") + name);
+    QList<int> sizes;
+    for (const QString& file : folder.entryList(QDir::Files))
+        sizes.append(file.section(QLatin1Char('.'), 0, 0).toInt());
+    if (sizes.isEmpty())
+        return {};
+    std::sort(sizes.begin(), sizes.end());
+    const auto fit = std::lower_bound(sizes.cbegin(), sizes.cend(), side);
+    const int chosen = fit == sizes.cend() ? sizes.back() : *fit;
+    return folder.filePath(QString::number(chosen) + QStringLiteral(".png"));
 }
 
 } // namespace
@@ -39,16 +54,21 @@ QImage IconImageProvider::requestImage(const QString& id, QSize* size, const QSi
     if (size)
         *size = image.size();
 
-    QFile file(QStringLiteral(":/icons/") + name + QStringLiteral(".svg"));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const int side = std::min(width, height);
+    const QString drawing = drawingFor(name, side);
+    QImage mask = drawing.isEmpty() ? QImage() : QImage(drawing);
+    if (mask.isNull()) {
         qCWarning(lcIcons) << "no icon named" << name;
         return image;
     }
-    QByteArray svg = file.readAll();
-    svg.replace("currentColor", colour.name(QColor::HexRgb).toLatin1());
+    if (mask.width() != side)
+        mask = mask.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+
+    // The drawing only gives the shape; the colour fills what it covers.
     QPainter painter(&image);
-    painter.setOpacity(colour.alphaF());
-    painter.drawImage(0, 0, svgImage(svg, image.size()));
+    painter.drawImage((width - side) / 2, (height - side) / 2, mask);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), colour);
     return image;
 }
 
