@@ -2,6 +2,10 @@
 
 // Before Xlib, whose KeyPress macro would replace the type of that name.
 #include "core/hotkeys.h"
+#include "desktop/linux/wayland_session.h"
+#include "desktop/linux/wayland_shortcuts.h"
+
+#include <QDBusConnection>
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -90,6 +94,12 @@ std::optional<X11Accelerator> parseX11Accelerator(std::string_view accelerator) 
 }
 
 GlobalHotkeys::GlobalHotkeys(QObject* parent) : QObject(parent) {
+    if (isWaylandSession()) {
+        qCInfo(lcHotkeys) << "Wayland session: global shortcuts go through the desktop portal";
+        wayland_ = std::make_unique<WaylandShortcuts>(QDBusConnection::sessionBus());
+        connect(wayland_.get(), &WaylandShortcuts::settled, this, &GlobalHotkeys::settled);
+        return;
+    }
     auto* connection = x11Connection();
     if (!connection) {
         qCInfo(lcHotkeys) << "no X11 connection; global hotkeys are off on"
@@ -109,10 +119,19 @@ GlobalHotkeys::~GlobalHotkeys() {
 }
 
 bool GlobalHotkeys::isRegistered(const QString& accelerator) const {
-    return grabs_.contains(accelerator);
+    return wayland_ ? wayland_->isBound(accelerator) : grabs_.contains(accelerator);
 }
 
-bool GlobalHotkeys::registerShortcut(const QString& accelerator, std::function<void()> onPress) {
+bool GlobalHotkeys::pending(const QString& accelerator) const {
+    return wayland_ && wayland_->isAsked(accelerator);
+}
+
+bool GlobalHotkeys::registerShortcut(const QString& accelerator, std::function<void()> onPress,
+                                     const ShortcutLabel& label) {
+    if (wayland_) {
+        wayland_->add(accelerator, label, std::move(onPress));
+        return false;
+    }
     unregister(accelerator);
     QString error;
     HotkeyFailure why{};
@@ -129,11 +148,15 @@ bool GlobalHotkeys::registerShortcut(const QString& accelerator, std::function<v
 }
 
 std::optional<HotkeyFailure> GlobalHotkeys::failure(const QString& accelerator) const {
+    if (wayland_)
+        return wayland_->failure(accelerator);
     const auto found = failures_.find(accelerator);
     return found == failures_.end() ? std::nullopt : std::optional(found->second);
 }
 
 void GlobalHotkeys::unregister(const QString& accelerator) {
+    if (wayland_)
+        wayland_->remove(accelerator);
     failures_.erase(accelerator);
     const auto found = grabs_.find(accelerator);
     if (found == grabs_.end())
@@ -143,6 +166,8 @@ void GlobalHotkeys::unregister(const QString& accelerator) {
 }
 
 void GlobalHotkeys::unregisterAll() {
+    if (wayland_)
+        wayland_->clear();
     for (const auto& [accelerator, made] : grabs_)
         ungrab(made);
     grabs_.clear();

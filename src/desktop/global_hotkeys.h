@@ -1,7 +1,9 @@
 #pragma once
 
 // System-wide hotkeys. On X11 they are key grabs on the root window through Qt's own xcb
-// connection; elsewhere (Wayland, offscreen) registration answers false and the app carries on.
+// connection. In a Wayland session (XWayland included, where grabs see only keys pressed in our
+// own windows) the desktop portal holds them, where there is one. Elsewhere (offscreen)
+// registration answers false and the app carries on.
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,9 +39,17 @@ struct X11Accelerator {
 std::optional<X11Accelerator> parseX11Accelerator(std::string_view accelerator);
 
 // Why a shortcut could not be registered: the desktop lets no program grab keys (Wayland, no
-// X11), the key is unknown or not on this keyboard, another program holds the combination, or
-// the X server refused for another reason.
-enum class HotkeyFailure { Unsupported, UnknownKey, Taken, Refused };
+// X11), the key is unknown or not on this keyboard, another program holds the combination, the
+// X server refused for another reason, or the desktop asked the user, who did not allow it.
+enum class HotkeyFailure { Unsupported, UnknownKey, Taken, Refused, Declined };
+
+// How a desktop that asks the user shows a shortcut: a stable id and what it does.
+struct ShortcutLabel {
+    QString id;
+    QString description;
+};
+
+class WaylandShortcuts;
 
 class GlobalHotkeys : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
@@ -51,13 +62,21 @@ public:
     // with the warning "[gladwhirl] could not register shortcut", when the key is unknown, taken
     // by another program, or the desktop has no X11 connection. Registering an accelerator
     // again replaces the first registration.
-    bool registerShortcut(const QString& accelerator, std::function<void()> onPress);
+    // A desktop that asks the user first answers false without a failure (pending()), and
+    // tells its answer later with settled().
+    bool registerShortcut(const QString& accelerator, std::function<void()> onPress,
+                          const ShortcutLabel& label = {});
     // Why the latest registration of `accelerator` failed; nothing when it holds or was dropped.
     std::optional<HotkeyFailure> failure(const QString& accelerator) const;
+    // Whether the desktop has yet to answer for `accelerator`.
+    bool pending(const QString& accelerator) const;
     void unregister(const QString& accelerator);
     void unregisterAll();
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+Q_SIGNALS:
+    void settled(const QString& accelerator);
 
 private:
     struct Grab {
@@ -77,6 +96,7 @@ private:
     std::map<QString, HotkeyFailure> failures_;
     // Held keys repeat as release+press pairs with the same time.
     std::map<std::uint8_t, std::uint32_t> lastRelease_;
+    std::unique_ptr<WaylandShortcuts> wayland_; // in a Wayland session only
 };
 
 } // namespace gw

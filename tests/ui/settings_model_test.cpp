@@ -107,7 +107,8 @@ TEST_F(SettingsModelTest, TheHostsShortcutStatusReachesTheRowOfThatText) {
     EXPECT_EQ(platform.listenerCount(), listening);
     platform.broadcast("shortcut-status", {{"refused", {{"Ctrl+Shift+P", "unsupported"}}}});
     EXPECT_EQ(model->hotkeyRefusals().value("hotkeyStartPause").toString(),
-              "This desktop doesn't let apps use global shortcuts.");
+              "This desktop doesn't let apps use global shortcuts. Give this command a shortcut in "
+              "your desktop's keyboard settings instead: gladwhirl --start-pause");
 }
 
 TEST_F(SettingsModelTest, FlagsInTheirTableOrderAndOneFlipStoresOneFlag) {

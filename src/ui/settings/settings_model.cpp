@@ -162,7 +162,7 @@ QVariantMap SettingsModel::refusalsFor(const Settings& settings) const {
         const std::string accelerator = settingsValue(settings, key)->get<std::string>();
         const std::string reason = shortcutStatusReason(shortcutStatus_, key, accelerator);
         refusals.insert(QString::fromLatin1(key),
-                        QString::fromStdString(hotkeyRefusalText(reason)));
+                        QString::fromStdString(hotkeyRefusalText(reason, key)));
     }
     return refusals;
 }

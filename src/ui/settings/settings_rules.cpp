@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/hotkey_clash.h"
+#include "core/launch_commands.h"
 #include "core/plain_text.h"
 #include "core/settings.h"
 #include "core/texts.h"
@@ -69,11 +70,13 @@ bool offersCloseToTaskbar(std::string_view os) {
     return os == "windows" || os == "linux";
 }
 
-std::string hotkeyRefusalText(std::string_view reason) {
+std::string hotkeyRefusalText(std::string_view reason, std::string_view setting) {
     if (reason.empty())
         return {};
     if (reason == kHotkeyUnsupported)
-        return t("settings.hotkeyUnsupported");
+        return t("settings.hotkeyUnsupported", {{"command", launchCommand(setting)}});
+    if (reason == kHotkeyDeclined)
+        return t("settings.hotkeyDeclined", {{"command", launchCommand(setting)}});
     if (reason == kHotkeyUnknownKey)
         return t("settings.hotkeyUnknownKey");
     if (reason == kHotkeyTaken)
