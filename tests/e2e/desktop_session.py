@@ -134,9 +134,10 @@ class DesktopSession:
     def run(self, argv, timeout=20):
         return subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=timeout)
 
-    def launch(self):
+    def launch(self, *args):
         log = open(os.path.join(self.home, f"app-{len(self.apps)}.log"), "w+")
-        proc = subprocess.Popen([self.binary], env=self.env, stdout=log, stderr=subprocess.STDOUT)
+        proc = subprocess.Popen([self.binary, *args], env=self.env, stdout=log,
+                                stderr=subprocess.STDOUT)
         proc.log = log
         self.apps.append(proc)
         return proc
