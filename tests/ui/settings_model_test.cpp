@@ -108,7 +108,9 @@ TEST_F(SettingsModelTest, TheHostsShortcutStatusReachesTheRowOfThatText) {
     platform.broadcast("shortcut-status", {{"refused", {{"Ctrl+Shift+P", "unsupported"}}}});
     EXPECT_EQ(model->hotkeyRefusals().value("hotkeyStartPause").toString(),
               "This desktop doesn't let apps use global shortcuts. Give this command a shortcut in "
-              "your desktop's keyboard settings instead: gladwhirl --start-pause");
+              "your desktop's keyboard settings instead:");
+    EXPECT_EQ(model->hotkeyCommands().value("hotkeyStartPause").toString(),
+              "gladwhirl --start-pause");
 }
 
 TEST_F(SettingsModelTest, FlagsInTheirTableOrderAndOneFlipStoresOneFlag) {

@@ -94,33 +94,44 @@ TEST(SettingsRules, TaskbarRowOnlyWhereItMeansSomething) {
 TEST(SettingsRules, EveryRefusalReasonSaysWhyInTheRow) {
     struct Case {
         const char* reason;
-        const char* setting;
         const char* text;
     };
     const Case cases[] = {
-        {"", "hotkeyCapture", ""},
-        {"taken", "hotkeyCapture", "Another app already uses this shortcut. Try a different one."},
-        {"unknown-key", "hotkeyCapture",
-         "That key isn't one this keyboard knows. Check the spelling."},
-        // Where the desktop holds no shortcut for the app, each row names its own command.
-        {"unsupported", "hotkeyCapture",
-         "This desktop doesn't let apps use global shortcuts. Give this command a shortcut in "
-         "your desktop's keyboard settings instead: gladwhirl --capture"},
-        {"unsupported", "hotkeyStartPause",
-         "This desktop doesn't let apps use global shortcuts. Give this command a shortcut in "
-         "your desktop's keyboard settings instead: gladwhirl --start-pause"},
-        {"declined", "hotkeyStartPause",
-         "Your desktop didn't turn this shortcut on. Allow it in the desktop's settings, or give "
-         "this command a shortcut there: gladwhirl --start-pause"},
-        {"refused", "hotkeyCapture",
-         "This computer can't use that shortcut. Try another key or leave it empty."},
-        {"duplicate", "hotkeyCapture",
-         "The other shortcut already uses these keys. Try a different one."},
-        {"something-new", "hotkeyCapture",
+        {"", ""},
+        {"taken", "Another app already uses this shortcut. Try a different one."},
+        {"unknown-key", "That key isn't one this keyboard knows. Check the spelling."},
+        {"unsupported", "This desktop doesn't let apps use global shortcuts. Give this command a "
+                        "shortcut in your desktop's keyboard settings instead:"},
+        {"declined", "Your desktop didn't turn this shortcut on. Allow it in the desktop's "
+                     "settings, or give this command a shortcut there:"},
+        {"refused", "This computer can't use that shortcut. Try another key or leave it empty."},
+        {"duplicate", "The other shortcut already uses these keys. Try a different one."},
+        {"something-new",
          "This computer can't use that shortcut. Try another key or leave it empty."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(hotkeyRefusalText(c.reason, c.setting), c.text)
+        EXPECT_EQ(hotkeyRefusalText(c.reason), c.text) << "'" << c.reason << "'";
+    }
+}
+
+// Only where the desktop leaves the shortcut to its own settings does a row offer a command, and
+// each row its own.
+TEST(SettingsRules, RowsOfferTheirCommandWhereTheDesktopWillNotHoldTheShortcut) {
+    struct Case {
+        const char* reason;
+        const char* setting;
+        const char* command;
+    };
+    const Case cases[] = {
+        {"unsupported", "hotkeyCapture", "gladwhirl --capture"},
+        {"unsupported", "hotkeyStartPause", "gladwhirl --start-pause"},
+        {"declined", "hotkeyCapture", "gladwhirl --capture"},
+        {"taken", "hotkeyCapture", ""},
+        {"duplicate", "hotkeyStartPause", ""},
+        {"", "hotkeyCapture", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hotkeyBindCommand(c.reason, c.setting), c.command)
             << "'" << c.reason << "' " << c.setting;
     }
 }

@@ -70,13 +70,19 @@ bool offersCloseToTaskbar(std::string_view os) {
     return os == "windows" || os == "linux";
 }
 
-std::string hotkeyRefusalText(std::string_view reason, std::string_view setting) {
+std::string hotkeyBindCommand(std::string_view reason, std::string_view setting) {
+    if (reason == kHotkeyUnsupported || reason == kHotkeyDeclined)
+        return launchCommand(setting);
+    return {};
+}
+
+std::string hotkeyRefusalText(std::string_view reason) {
     if (reason.empty())
         return {};
     if (reason == kHotkeyUnsupported)
-        return t("settings.hotkeyUnsupported", {{"command", launchCommand(setting)}});
+        return t("settings.hotkeyUnsupported");
     if (reason == kHotkeyDeclined)
-        return t("settings.hotkeyDeclined", {{"command", launchCommand(setting)}});
+        return t("settings.hotkeyDeclined");
     if (reason == kHotkeyUnknownKey)
         return t("settings.hotkeyUnknownKey");
     if (reason == kHotkeyTaken)

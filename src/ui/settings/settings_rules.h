@@ -29,9 +29,11 @@ std::optional<std::string> changedText(std::string_view typed, std::string_view 
 // The taskbar keeps its button only where closing to it means something.
 bool offersCloseToTaskbar(std::string_view os);
 
-// What the row of the shortcut `setting` says when its text is not registered, by one of the
-// reasons in core/hotkey_clash.h; empty when there is no reason. Where the desktop will not hold
-// the shortcut, it shows the command the desktop's own keyboard settings can bind instead.
-std::string hotkeyRefusalText(std::string_view reason, std::string_view setting);
+// What a shortcut row says when its text is not registered, by one of the reasons in
+// core/hotkey_clash.h; empty when there is no reason.
+std::string hotkeyRefusalText(std::string_view reason);
+// The command the row of the shortcut `setting` offers to bind in the desktop's own keyboard
+// settings, where the desktop will not hold the shortcut for the app; empty elsewhere.
+std::string hotkeyBindCommand(std::string_view reason, std::string_view setting);
 
 } // namespace gw
