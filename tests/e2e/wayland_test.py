@@ -83,6 +83,10 @@ class WaylandTest(unittest.TestCase):
         self.assertFalse(self.session.window_shown(CAPTURE))
         self.assertEqual(self.session.command("--capture"), 0)
         self.session.wait_for_window(CAPTURE)
+        # The compositor lets it have the keyboard and keeps it small, floating over the tiles.
+        wait_for(lambda: (self.session.focused(CAPTURE) or {}).get("name") == "Park a thought",
+                 what="the capture field focused")
+        self.assertEqual(self.session.window_size(CAPTURE), (560, 132))
         self.assertIsNone(app.poll(), self.session.output(app))
 
     def test_capture_command_starts_the_app_when_none_runs(self):
