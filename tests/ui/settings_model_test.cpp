@@ -111,6 +111,11 @@ TEST_F(SettingsModelTest, TheHostsShortcutStatusReachesTheRowOfThatText) {
               "your desktop's keyboard settings instead:");
     EXPECT_EQ(model->hotkeyCommands().value("hotkeyStartPause").toString(),
               "gladwhirl --start-pause");
+    // The section no longer promises what this desktop will not do.
+    EXPECT_EQ(model->hotkeyHint(), "This desktop keeps global shortcuts in its own keyboard "
+                                   "settings. Each row shows the command to give one there.");
+    platform.broadcast("shortcut-status", {{"refused", {{"Ctrl+Shift+P", "taken"}}}});
+    EXPECT_EQ(model->hotkeyHint(), "Works from any app. Format: CommandOrControl+Shift+Space");
 }
 
 TEST_F(SettingsModelTest, FlagsInTheirTableOrderAndOneFlipStoresOneFlag) {

@@ -132,6 +132,12 @@ void SettingsModel::showSettings(const AppState& state, const AppState* previous
     Q_EMIT settingsChanged();
 }
 
+QString SettingsModel::hotkeyHint() const {
+    return QString::fromStdString(t(shortcutsUnsupported(shortcutStatus_)
+                                        ? "settings.hotkeyHintUnsupported"
+                                        : "settings.hotkeyHint"));
+}
+
 void SettingsModel::listenToShortcutStatus() {
     if (!store() || !store()->services().platform)
         return;

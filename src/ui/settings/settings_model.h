@@ -25,6 +25,8 @@ class SettingsModel : public ScreenModel {
     // Setting key of a shortcut → the command the row offers to bind in the desktop's own
     // keyboard settings, where the desktop will not hold the shortcut; empty elsewhere.
     Q_PROPERTY(QVariantMap hotkeyCommands READ hotkeyCommands NOTIFY settingsChanged)
+    // The shortcuts section's hint: it promises "any app" only where the desktop may keep it.
+    Q_PROPERTY(QString hotkeyHint READ hotkeyHint NOTIFY settingsChanged)
     Q_PROPERTY(bool offersCloseToTaskbar READ offersCloseToTaskbar NOTIFY settingsChanged)
     Q_PROPERTY(QString version READ version CONSTANT)
     // "json" or "csv" while that export is built; empty otherwise.
@@ -43,6 +45,7 @@ public:
     QVariantList flags() const { return flags_; }
     QVariantMap hotkeyRefusals() const { return hotkeyRows_.refusals; }
     QVariantMap hotkeyCommands() const { return hotkeyRows_.commands; }
+    QString hotkeyHint() const;
     bool offersCloseToTaskbar() const { return offersCloseToTaskbar_; }
     QString version() const;
     QString exporting() const { return exporting_; }
