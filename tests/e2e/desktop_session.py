@@ -86,7 +86,9 @@ class DesktopSession:
         self.procs.append(xvfb)
         self.env = dict(os.environ, DISPLAY=self.display, XDG_CONFIG_HOME=self.config,
                         XDG_RUNTIME_DIR=self.runtime, HOME=self.home, QT_QPA_PLATFORM="xcb")
+        # An X desktop, even when the run itself sits in a Wayland session.
         self.env.pop("WAYLAND_DISPLAY", None)
+        self.env["XDG_SESSION_TYPE"] = "x11"
         if self.bus:
             self._start_bus()
         else:
