@@ -15,6 +15,7 @@ packages=(
   xvfb xauth xdotool x11-apps imagemagick dbus dbus-x11 openbox trayer dunst libnotify-bin x11-utils sqlite3
   clang libclang-rt-14-dev faketime at-spi2-core python3-pyatspi
   desktop-file-utils appstream lintian
+  qt6-wayland sway
 )
 
 missing=()

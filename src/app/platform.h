@@ -62,8 +62,9 @@ public:
     // the shortcuts are registered long before a screen asks.
     static constexpr const char* kShortcutStatusEvent = "shortcut-status";
 
-    // False when the accelerator could not be registered; never throws.
-    virtual bool registerShortcut(const std::string& accelerator,
+    // False when the accelerator could not be registered (yet: a desktop may first ask the user,
+    // and tells its answer in the status); never throws. `name` is the setting that holds it.
+    virtual bool registerShortcut(const std::string& name, const std::string& accelerator,
                                   std::function<void()> callback) = 0;
     // Leaves the shortcut of the setting `name` unregistered on purpose and says why in the status.
     virtual void skipShortcut(const std::string& name, const std::string& reason) = 0;

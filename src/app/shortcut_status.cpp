@@ -1,5 +1,7 @@
 #include "app/shortcut_status.h"
 
+#include "core/hotkey_clash.h"
+
 namespace gw {
 namespace {
 
@@ -42,6 +44,17 @@ std::string shortcutStatusReason(const nlohmann::json& message, const std::strin
     if (reason.empty() && !accelerator.empty())
         reason = reasonIn(message, kRefused, accelerator);
     return reason;
+}
+
+bool shortcutsUnsupported(const nlohmann::json& message) {
+    const auto refused = message.find(kRefused);
+    if (refused == message.end() || !refused->is_object())
+        return false;
+    for (const auto& reason : *refused) {
+        if (reason.is_string() && reason.get<std::string>() == kHotkeyUnsupported)
+            return true;
+    }
+    return false;
 }
 
 } // namespace gw

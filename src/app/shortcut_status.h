@@ -33,4 +33,7 @@ private:
 std::string shortcutStatusReason(const nlohmann::json& message, const std::string& setting,
                                  const std::string& accelerator);
 
+// Whether `message` says the desktop holds no global shortcut for any program.
+bool shortcutsUnsupported(const nlohmann::json& message);
+
 } // namespace gw

@@ -178,10 +178,11 @@ void SyncLayer::syncHotkeys() {
     sentHotkeys_ = std::move(hotkeys);
     platform_.unregisterAllShortcuts();
     if (!settings.hotkeyCapture.empty() && clash != HotkeyAction::Capture) {
-        platform_.registerShortcut(settings.hotkeyCapture, [this] { platform_.showCapture(); });
+        platform_.registerShortcut("hotkeyCapture", settings.hotkeyCapture,
+                                   [this] { platform_.showCapture(); });
     }
     if (!settings.hotkeyStartPause.empty() && clash != HotkeyAction::StartPause) {
-        platform_.registerShortcut(settings.hotkeyStartPause, [this] {
+        platform_.registerShortcut("hotkeyStartPause", settings.hotkeyStartPause, [this] {
             guarded("start or pause from the hotkey", [this] { store_.togglePause(); });
         });
     }

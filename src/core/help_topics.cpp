@@ -106,13 +106,16 @@ std::span<const std::string_view> helpSections() {
 }
 
 std::vector<HelpTopicText> helpTopicTexts(const TextCatalogue& texts, std::string_view captureKeys,
-                                          std::string_view startPauseKeys) {
+                                          std::string_view startPauseKeys,
+                                          bool shortcutsUnsupported) {
     std::vector<HelpTopicText> topics;
     for (const HelpTopicInfo& topic : kTopics) {
         const std::string key = "help.topics." + std::string(topic.id) + ".";
+        const bool unsupported = shortcutsUnsupported && texts.contains(key + "bodyUnsupported");
         topics.push_back({std::string(topic.id), texts.lookup(key + "title"),
                           texts.lookup(key + "summary"), texts.lookup(key + "keywords"),
-                          topicBody(texts, key, captureKeys, startPauseKeys)});
+                          unsupported ? texts.lookup(key + "bodyUnsupported")
+                                      : topicBody(texts, key, captureKeys, startPauseKeys)});
     }
     return topics;
 }

@@ -29,9 +29,11 @@ const HelpTopicInfo* findHelpTopic(std::string_view id);
 std::span<const std::string_view> helpSections();
 
 // Every topic's texts from the catalogue, the bodies with the two global hotkeys filled in as
-// they are shown to the user.
+// they are shown to the user. Where the desktop holds no global shortcut for any program, a
+// topic that has a body for that ("bodyUnsupported") says so and how to bind the commands instead.
 std::vector<HelpTopicText> helpTopicTexts(const TextCatalogue& texts, std::string_view captureKeys,
-                                          std::string_view startPauseKeys);
+                                          std::string_view startPauseKeys,
+                                          bool shortcutsUnsupported = false);
 
 // A body is cut into paragraphs at blank lines; a paragraph whose every line starts with "- "
 // is a bulleted list of those lines without it, any other keeps its lines as one text.

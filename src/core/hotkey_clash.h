@@ -27,6 +27,8 @@ inline constexpr std::string_view kHotkeyUnsupported = "unsupported";
 inline constexpr std::string_view kHotkeyUnknownKey = "unknown-key";
 inline constexpr std::string_view kHotkeyTaken = "taken";
 inline constexpr std::string_view kHotkeyRefused = "refused";
+// The desktop asked the user, who did not allow it.
+inline constexpr std::string_view kHotkeyDeclined = "declined";
 inline constexpr std::string_view kHotkeyDuplicate = "duplicate";
 
 // Of two hotkeys that name the same keys, the one left unregistered: the one that changed to match

@@ -2,6 +2,7 @@
 
 #include "core/hotkey_clash.h"
 #include "core/hotkeys.h"
+#include "core/texts.h"
 
 #include <QVariant>
 
@@ -26,17 +27,33 @@ std::string_view reasonName(HotkeyFailure failure) {
         return kHotkeyUnknownKey;
     case HotkeyFailure::Taken:
         return kHotkeyTaken;
+    case HotkeyFailure::Declined:
+        return kHotkeyDeclined;
     case HotkeyFailure::Refused:
         break;
     }
     return kHotkeyRefused;
 }
 
+// What a desktop that asks the user shows for the shortcut of each setting.
+ShortcutLabel shortcutLabel(const std::string& setting) {
+    const bool capture = setting == "hotkeyCapture";
+    return {
+        QString::fromLatin1(capture ? "capture" : "start-pause"),
+        QString::fromStdString(t(capture ? "shortcutNames.capture" : "shortcutNames.startPause"))};
+}
+
 } // namespace
 
 DesktopPlatform::DesktopPlatform(HostCommands& host, GlobalHotkeys& hotkeys,
                                  Notifications& notifications, PlatformWindows windows)
-    : host_(host), hotkeys_(hotkeys), notifications_(notifications), windows_(std::move(windows)) {}
+    : host_(host), hotkeys_(hotkeys), notifications_(notifications), windows_(std::move(windows)) {
+    hotkeys_.onSettled([this](const QString& accelerator) { shortcutSettled(accelerator); });
+}
+
+DesktopPlatform::~DesktopPlatform() {
+    hotkeys_.onSettled({});
+}
 
 std::string DesktopPlatform::os() const {
     return std::string(osName(hostOs()));
@@ -63,18 +80,31 @@ Platform::Unsubscribe DesktopPlatform::onWake(std::function<void(std::int64_t)> 
     });
 }
 
-bool DesktopPlatform::registerShortcut(const std::string& accelerator,
+bool DesktopPlatform::registerShortcut(const std::string& name, const std::string& accelerator,
                                        std::function<void()> callback) {
-    const QString name = QString::fromStdString(accelerator);
-    const bool registered = hotkeys_.registerShortcut(name, std::move(callback));
+    const QString keys = QString::fromStdString(accelerator);
+    const bool registered =
+        hotkeys_.registerShortcut(keys, std::move(callback), shortcutLabel(name));
     if (registered) {
         shortcutStatus_.registered(accelerator);
-    } else {
-        const HotkeyFailure failure = hotkeys_.failure(name).value_or(HotkeyFailure::Refused);
+    } else if (!hotkeys_.pending(keys)) {
+        const HotkeyFailure failure = hotkeys_.failure(keys).value_or(HotkeyFailure::Refused);
         shortcutStatus_.refused(accelerator, std::string(reasonName(failure)));
     }
     deliver(kShortcutStatusEvent, shortcutStatus_.message());
     return registered;
+}
+
+void DesktopPlatform::shortcutSettled(const QString& accelerator) {
+    const std::string keys = accelerator.toStdString();
+    if (hotkeys_.isRegistered(accelerator)) {
+        shortcutStatus_.registered(keys);
+    } else {
+        const HotkeyFailure failure =
+            hotkeys_.failure(accelerator).value_or(HotkeyFailure::Refused);
+        shortcutStatus_.refused(keys, std::string(reasonName(failure)));
+    }
+    deliver(kShortcutStatusEvent, shortcutStatus_.message());
 }
 
 void DesktopPlatform::skipShortcut(const std::string& name, const std::string& reason) {

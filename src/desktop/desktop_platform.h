@@ -36,6 +36,7 @@ class DesktopPlatform : public Platform {
 public:
     DesktopPlatform(HostCommands& host, GlobalHotkeys& hotkeys, Notifications& notifications,
                     PlatformWindows windows);
+    ~DesktopPlatform() override;
 
     std::string kind() const override { return "desktop"; }
     std::string os() const override;
@@ -44,7 +45,8 @@ public:
     void scheduleAlarms(const std::vector<Alarm>& alarms) override;
     Unsubscribe onAlarm(std::function<void(const std::string& id)> callback) override;
     Unsubscribe onWake(std::function<void(std::int64_t gapMs)> callback) override;
-    bool registerShortcut(const std::string& accelerator, std::function<void()> callback) override;
+    bool registerShortcut(const std::string& name, const std::string& accelerator,
+                          std::function<void()> callback) override;
     void skipShortcut(const std::string& name, const std::string& reason) override;
     void unregisterAllShortcuts() override;
     void setTrayStatus(const TrayStatus& status) override;
@@ -80,6 +82,8 @@ private:
     void deliver(const std::string& event, const nlohmann::json& payload);
 
     QWindow* window(const char* label) const;
+    // The desktop's word on a shortcut it answers for later (one that asks the user first).
+    void shortcutSettled(const QString& accelerator);
 
     HostCommands& host_;
     GlobalHotkeys& hotkeys_;

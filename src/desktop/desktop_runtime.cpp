@@ -91,6 +91,10 @@ void DesktopRuntime::wireHostEvents(AppWindows& windows, Tray& tray) {
     connect(&syncTimer_, &QTimer::timeout, this, syncNow);
 }
 
+void DesktopRuntime::deliverTrayAction(const QString& action) {
+    platform_->deliverTrayAction(action);
+}
+
 bool DesktopRuntime::closeToTaskbar() const {
     return commands_ && commands_->closeToTaskbar();
 }

@@ -45,6 +45,9 @@ public:
     void dropStore();
 
     AppStore* store() const { return store_.get(); }
+    bool syncing() const { return sync_ != nullptr; }
+    // As if the tray's item `action` was chosen.
+    void deliverTrayAction(const QString& action);
 
     // Where the sync layer's routes go (the screens' router); the main window comes forward too.
     void setNavigator(std::function<void(const std::string& route)> navigator) {

@@ -19,10 +19,12 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace gw {
 
 Q_LOGGING_CATEGORY(lcFirstFrame, "gladwhirl.startup.frame", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcHost, "gladwhirl.host", QtInfoMsg)
 
 namespace {
 
@@ -79,10 +81,14 @@ Host::Host(int& argc, char** argv) : app_(argc, argv) {
     QApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    const LaunchAction action = launchActionOf(QApplication::arguments());
     instance_ = std::make_unique<SingleInstance>(QString::fromLatin1(kAppId));
-    firstInstance_ = instance_->claimOrHandOver();
+    firstInstance_ = instance_->claimOrHandOver(action);
     if (!firstInstance_)
         return;
+    qCInfo(lcHost) << "running on the platform" << QGuiApplication::platformName();
+    if (action != LaunchAction::Show)
+        waitingActions_.push_back(action);
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     engine_ = std::make_unique<QQmlApplicationEngine>();
@@ -128,7 +134,7 @@ void Host::buildWindows() {
         [this] { return loadSmallWindow(kCaptureWindowFile); },
         [this] { return runtime_ && runtime_->closeToTaskbar(); });
     QObject::connect(instance_.get(), &SingleInstance::secondLaunch, windows_.get(),
-                     &AppWindows::showMainWindow);
+                     [this](LaunchAction action) { perform(action); });
 }
 
 void Host::buildTray() {
@@ -150,14 +156,31 @@ void Host::startRuntime() {
     QObject::connect(startup_.get(), &Startup::opening, runtime_.get(),
                      [this] { runtime_->dropStore(); });
     startup_->setReadyStep([this](Database& database) { runtime_->loadStore(database); });
-    QObject::connect(startup_.get(), &Startup::ready, runtime_.get(),
-                     [this] { runtime_->startSync(); });
+    QObject::connect(startup_.get(), &Startup::ready, runtime_.get(), [this] {
+        runtime_->startSync();
+        for (const LaunchAction action : std::exchange(waitingActions_, {}))
+            perform(action);
+    });
     // A thought must be caught the moment its hotkey is pressed, so the capture window is built
     // in the quiet after start-up rather than at that press. The mini timer can wait for its
     // first showing.
     QObject::connect(startup_.get(), &Startup::ready, windows_.get(), [this] {
         QTimer::singleShot(kCaptureWarmUpMs, windows_.get(), [this] { windows_->capture(); });
     });
+}
+
+void Host::perform(LaunchAction action) {
+    if (action == LaunchAction::Show) {
+        windows_->showMainWindow();
+        return;
+    }
+    if (!runtime_ || !runtime_->syncing()) {
+        waitingActions_.push_back(action);
+        return;
+    }
+    // The same way in as the tray's items, so both do the same thing.
+    runtime_->deliverTrayAction(action == LaunchAction::Capture ? QStringLiteral("capture")
+                                                                : QStringLiteral("start_pause"));
 }
 
 int Host::run() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/failure_source.h"
+#include "desktop/launch_action.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace gw {
 
@@ -65,6 +67,8 @@ private:
     QQuickWindow* loadSmallWindow(const char* file);
     void buildTray();
     void startRuntime();
+    // What a launch asked for; capture and start/pause wait until the store is ready.
+    void perform(LaunchAction action);
 
     QApplication app_;
     std::unique_ptr<SingleInstance> instance_;
@@ -76,6 +80,7 @@ private:
     std::unique_ptr<AppWindows> windows_;
     std::unique_ptr<Tray> tray_;
     std::unique_ptr<DesktopRuntime> runtime_;
+    std::vector<LaunchAction> waitingActions_;
     std::function<void(AppStore*)> storeListener_;
     std::function<void(const std::string& route)> navigator_;
     FailureReporter failureReporter_;

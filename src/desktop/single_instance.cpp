@@ -16,8 +16,7 @@ namespace {
 // while rather than leave without handing over.
 constexpr int kHandOverWindowMs = 3000;
 constexpr int kRetryPauseMs = 50;
-const QByteArray kShowRequest = "show\n";
-const QByteArray kShowAnswer = "ok\n";
+const QByteArray kAnswer = "ok\n";
 
 } // namespace
 
@@ -30,16 +29,17 @@ SingleInstance::SingleInstance(const QString& appId, QObject* parent)
             connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
                 if (!peer->canReadLine())
                     return;
+                const LaunchAction action = launchActionFromLine(peer->readLine());
                 peer->readAll();
-                peer->write(kShowAnswer);
+                peer->write(kAnswer);
                 peer->flush();
-                Q_EMIT secondLaunch();
+                Q_EMIT secondLaunch(action);
             });
         }
     });
 }
 
-bool SingleInstance::claimOrHandOver() {
+bool SingleInstance::claimOrHandOver(LaunchAction action) {
     QDeadlineTimer deadline(kHandOverWindowMs);
     while (true) {
         auto lock = std::make_unique<QLockFile>(lockPath_);
@@ -49,7 +49,7 @@ bool SingleInstance::claimOrHandOver() {
             lock_ = std::move(lock);
             return tryListen();
         }
-        if (knock())
+        if (knock(action))
             return false;
         if (deadline.hasExpired())
             return false;
@@ -66,15 +66,15 @@ bool SingleInstance::tryListen() {
     return true;
 }
 
-bool SingleInstance::knock() const {
+bool SingleInstance::knock(LaunchAction action) const {
     letRunningInstanceComeForward();
     QLocalSocket socket;
     socket.connectToServer(socketPath_);
     if (!socket.waitForConnected(500))
         return false;
-    socket.write(kShowRequest);
+    socket.write(launchActionLine(action));
     socket.flush();
-    return socket.waitForReadyRead(2000) && socket.readAll() == kShowAnswer;
+    return socket.waitForReadyRead(2000) && socket.readAll() == kAnswer;
 }
 
 } // namespace gw

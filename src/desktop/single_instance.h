@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/launch_action.h"
+
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
@@ -15,16 +17,16 @@ class SingleInstance : public QObject {
 public:
     explicit SingleInstance(const QString& appId, QObject* parent = nullptr);
 
-    // True when this process is the one that runs; false after a running one was asked to
-    // come forward.
-    bool claimOrHandOver();
+    // True when this process is the one that runs; false after a running one was handed
+    // `action` (which brings its main window forward unless it asks for something else).
+    bool claimOrHandOver(LaunchAction action = LaunchAction::Show);
 
 Q_SIGNALS:
-    void secondLaunch();
+    void secondLaunch(gw::LaunchAction action);
 
 private:
     bool tryListen();
-    bool knock() const;
+    bool knock(LaunchAction action) const;
 
     QString lockPath_;
     QString socketPath_;

@@ -19,6 +19,8 @@ public:
     std::vector<std::vector<Alarm>> alarmBatches;
     std::vector<TrayStatus> trayStatuses;
     std::map<std::string, std::function<void()>> shortcuts;
+    // The setting each registered accelerator was named by.
+    std::map<std::string, std::string> shortcutSettings;
     std::vector<std::pair<std::string, nlohmann::json>> broadcasts;
     std::vector<std::pair<std::string, std::string>> savedFiles;
     bool miniVisible = false;
@@ -45,8 +47,10 @@ public:
     Unsubscribe onWake(std::function<void(std::int64_t)> callback) override {
         return subscribe(wakeListeners_, std::move(callback));
     }
-    bool registerShortcut(const std::string& accelerator, std::function<void()> callback) override {
+    bool registerShortcut(const std::string& name, const std::string& accelerator,
+                          std::function<void()> callback) override {
         calls.push_back("registerShortcut:" + accelerator);
+        shortcutSettings[accelerator] = name;
         for (const auto& refused : refusedShortcuts) {
             if (refused == accelerator) {
                 shortcutStatus.refused(accelerator, "refused");

@@ -59,6 +59,10 @@ TEST_F(SyncLayerTest, StartSendsEverythingOnceInOrder) {
                                         "registerShortcut:CommandOrControl+Shift+Space",
                                         "registerShortcut:CommandOrControl+Shift+P"}));
     EXPECT_EQ(platform.trayStatuses.back().state, "idle");
+    // A desktop that asks the user names each shortcut by what it does, not by its keys.
+    EXPECT_EQ(platform.shortcutSettings, (std::map<std::string, std::string>{
+                                             {"CommandOrControl+Shift+Space", "hotkeyCapture"},
+                                             {"CommandOrControl+Shift+P", "hotkeyStartPause"}}));
 
     // Nothing changed: the tray, alarms and feed go again, close-to-taskbar and hotkeys do not.
     const std::size_t from = platform.calls.size();

@@ -179,7 +179,7 @@ TEST_F(DesktopPlatformTest, MissingWindowsDoNothing) {
 TEST_F(DesktopPlatformTest, ShortcutsThatCouldNotBeRegisteredAreReportedWithTheirReason) {
     std::vector<nlohmann::json> early;
     platform.listen("shortcut-status", [&](const nlohmann::json& s) { early.push_back(s); });
-    EXPECT_FALSE(platform.registerShortcut("CommandOrControl+Shift+P", [] {}));
+    EXPECT_FALSE(platform.registerShortcut("hotkeyStartPause", "CommandOrControl+Shift+P", [] {}));
     platform.skipShortcut("hotkeyCapture", "duplicate");
     const nlohmann::json failed = {{"refused", {{"CommandOrControl+Shift+P", "unsupported"}}},
                                    {"skipped", {{"hotkeyCapture", "duplicate"}}}};

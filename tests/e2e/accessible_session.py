@@ -34,6 +34,9 @@ class AccessibleSession(DesktopSession):
 
     def _set_up(self):
         super()._set_up()
+        self._start_accessibility()
+
+    def _start_accessibility(self):
         self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.env.pop("AT_SPI_BUS_ADDRESS", None)
         self.env.pop("NO_AT_BRIDGE", None)

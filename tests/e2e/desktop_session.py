@@ -86,7 +86,9 @@ class DesktopSession:
         self.procs.append(xvfb)
         self.env = dict(os.environ, DISPLAY=self.display, XDG_CONFIG_HOME=self.config,
                         XDG_RUNTIME_DIR=self.runtime, HOME=self.home, QT_QPA_PLATFORM="xcb")
+        # An X desktop, even when the run itself sits in a Wayland session.
         self.env.pop("WAYLAND_DISPLAY", None)
+        self.env["XDG_SESSION_TYPE"] = "x11"
         if self.bus:
             self._start_bus()
         else:
@@ -134,9 +136,10 @@ class DesktopSession:
     def run(self, argv, timeout=20):
         return subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=timeout)
 
-    def launch(self):
+    def launch(self, *args):
         log = open(os.path.join(self.home, f"app-{len(self.apps)}.log"), "w+")
-        proc = subprocess.Popen([self.binary], env=self.env, stdout=log, stderr=subprocess.STDOUT)
+        proc = subprocess.Popen([self.binary, *args], env=self.env, stdout=log,
+                                stderr=subprocess.STDOUT)
         proc.log = log
         self.apps.append(proc)
         return proc

@@ -158,6 +158,25 @@ TEST_F(HelpModelTest, BodiesShowTheHotkeysAsTheUserSetThem) {
     EXPECT_FALSE(body.contains("{{"));
 }
 
+// Where the desktop holds no global shortcut, the topics about them say so and give the
+// commands to bind instead; once it holds them again, they say what they said before.
+TEST_F(HelpModelTest, BodiesGiveTheCommandsWhereTheDesktopHoldsNoShortcuts) {
+    const int row = model->rowOf("hotkeyConflict");
+    const QString before = bodyText(row);
+    platform.broadcast("shortcut-status",
+                       {{"refused", {{"CommandOrControl+Shift+Space", "unsupported"}}}});
+    for (const char* topic : {"hotkeyConflict", "shortcuts"}) {
+        const QString body = bodyText(model->rowOf(topic));
+        EXPECT_TRUE(body.contains("doesn't let apps use global shortcuts")) << topic;
+        EXPECT_TRUE(body.contains("gladwhirl --capture")) << topic;
+        EXPECT_TRUE(body.contains("gladwhirl --start-pause")) << topic;
+    }
+    // A key the desktop does not know is no reason to send the user to its settings.
+    platform.broadcast("shortcut-status",
+                       {{"refused", {{"CommandOrControl+Shift+Space", "unknown-key"}}}});
+    EXPECT_EQ(bodyText(row), before);
+}
+
 TEST_F(HelpModelTest, LocationsCarryTheSearchTextThroughTheAddress) {
     Router router;
     for (const QString& text : {QString("pause"), QString("a b+c&d=é"), QString("?topic=x")}) {

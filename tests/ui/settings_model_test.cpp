@@ -107,7 +107,15 @@ TEST_F(SettingsModelTest, TheHostsShortcutStatusReachesTheRowOfThatText) {
     EXPECT_EQ(platform.listenerCount(), listening);
     platform.broadcast("shortcut-status", {{"refused", {{"Ctrl+Shift+P", "unsupported"}}}});
     EXPECT_EQ(model->hotkeyRefusals().value("hotkeyStartPause").toString(),
-              "This desktop doesn't let apps use global shortcuts.");
+              "This desktop doesn't let apps use global shortcuts. Give this command a shortcut in "
+              "your desktop's keyboard settings instead:");
+    EXPECT_EQ(model->hotkeyCommands().value("hotkeyStartPause").toString(),
+              "gladwhirl --start-pause");
+    // The section no longer promises what this desktop will not do.
+    EXPECT_EQ(model->hotkeyHint(), "This desktop keeps global shortcuts in its own keyboard "
+                                   "settings. Each row shows the command to give one there.");
+    platform.broadcast("shortcut-status", {{"refused", {{"Ctrl+Shift+P", "taken"}}}});
+    EXPECT_EQ(model->hotkeyHint(), "Works from any app. Format: CommandOrControl+Shift+Space");
 }
 
 TEST_F(SettingsModelTest, FlagsInTheirTableOrderAndOneFlipStoresOneFlag) {

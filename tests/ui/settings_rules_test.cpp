@@ -100,7 +100,10 @@ TEST(SettingsRules, EveryRefusalReasonSaysWhyInTheRow) {
         {"", ""},
         {"taken", "Another app already uses this shortcut. Try a different one."},
         {"unknown-key", "That key isn't one this keyboard knows. Check the spelling."},
-        {"unsupported", "This desktop doesn't let apps use global shortcuts."},
+        {"unsupported", "This desktop doesn't let apps use global shortcuts. Give this command a "
+                        "shortcut in your desktop's keyboard settings instead:"},
+        {"declined", "Your desktop didn't turn this shortcut on. Allow it in the desktop's "
+                     "settings, or give this command a shortcut there:"},
         {"refused", "This computer can't use that shortcut. Try another key or leave it empty."},
         {"duplicate", "The other shortcut already uses these keys. Try a different one."},
         {"something-new",
@@ -108,6 +111,28 @@ TEST(SettingsRules, EveryRefusalReasonSaysWhyInTheRow) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(hotkeyRefusalText(c.reason), c.text) << "'" << c.reason << "'";
+    }
+}
+
+// Only where the desktop leaves the shortcut to its own settings does a row offer a command, and
+// each row its own.
+TEST(SettingsRules, RowsOfferTheirCommandWhereTheDesktopWillNotHoldTheShortcut) {
+    struct Case {
+        const char* reason;
+        const char* setting;
+        const char* command;
+    };
+    const Case cases[] = {
+        {"unsupported", "hotkeyCapture", "gladwhirl --capture"},
+        {"unsupported", "hotkeyStartPause", "gladwhirl --start-pause"},
+        {"declined", "hotkeyCapture", "gladwhirl --capture"},
+        {"taken", "hotkeyCapture", ""},
+        {"duplicate", "hotkeyStartPause", ""},
+        {"", "hotkeyCapture", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hotkeyBindCommand(c.reason, c.setting), c.command)
+            << "'" << c.reason << "' " << c.setting;
     }
 }
 

@@ -35,7 +35,9 @@ QByteArray fallbackEntry() {
     // Launchers start this very program; the path is quoted as the entry format asks.
     entry.replace("Exec=gladwhirl",
                   "Exec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\"");
-    return entry + kFallbackMark;
+    // The mark belongs to the entry's own group, not to the last action after it.
+    const QByteArray group = "[Desktop Entry]\n";
+    return entry.replace(group, group + kFallbackMark);
 }
 
 QByteArray read(const QString& path) {

@@ -112,7 +112,8 @@ bool X11GlobalHotkeys::isRegistered(const QString& accelerator) const {
     return grabs_.contains(accelerator);
 }
 
-bool X11GlobalHotkeys::registerShortcut(const QString& accelerator, std::function<void()> onPress) {
+bool X11GlobalHotkeys::registerShortcut(const QString& accelerator, std::function<void()> onPress,
+                                        const ShortcutLabel&) {
     unregister(accelerator);
     QString error;
     HotkeyFailure why{};

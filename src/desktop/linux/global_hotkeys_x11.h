@@ -44,7 +44,8 @@ public:
     ~X11GlobalHotkeys() override;
 
     bool isRegistered(const QString& accelerator) const override;
-    bool registerShortcut(const QString& accelerator, std::function<void()> onPress) override;
+    bool registerShortcut(const QString& accelerator, std::function<void()> onPress,
+                          const ShortcutLabel& label) override;
     std::optional<HotkeyFailure> failure(const QString& accelerator) const override;
     void unregister(const QString& accelerator) override;
     void unregisterAll() override;

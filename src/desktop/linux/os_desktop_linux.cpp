@@ -1,10 +1,12 @@
 #include "desktop/os_desktop.h"
 
 #include "desktop/linux/desktop_entry.h"
+#include "desktop/linux/global_hotkeys_portal.h"
 #include "desktop/linux/global_hotkeys_x11.h"
 #include "desktop/linux/notifications_freedesktop.h"
 #include "desktop/linux/settings_portal.h"
 #include "desktop/linux/taskbar_progress_launcher.h"
+#include "desktop/linux/wayland_session.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -12,6 +14,8 @@
 namespace gw {
 
 std::unique_ptr<GlobalHotkeys> makeGlobalHotkeys() {
+    if (isWaylandSession())
+        return std::make_unique<PortalGlobalHotkeys>();
     return std::make_unique<X11GlobalHotkeys>();
 }
 

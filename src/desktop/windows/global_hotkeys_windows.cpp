@@ -6,7 +6,8 @@ namespace gw {
 
 Q_LOGGING_CATEGORY(lcHotkeys, "gladwhirl.hotkeys", QtInfoMsg)
 
-bool WindowsGlobalHotkeys::registerShortcut(const QString& accelerator, std::function<void()>) {
+bool WindowsGlobalHotkeys::registerShortcut(const QString& accelerator, std::function<void()>,
+                                            const ShortcutLabel&) {
     qCWarning(lcHotkeys).noquote() << "[gladwhirl] could not register shortcut" << accelerator
                                    << "global shortcuts are not supported on Windows yet";
     failures_[accelerator] = HotkeyFailure::Unsupported;

@@ -13,7 +13,8 @@ namespace gw {
 class WindowsGlobalHotkeys : public GlobalHotkeys {
 public:
     bool isRegistered(const QString&) const override { return false; }
-    bool registerShortcut(const QString& accelerator, std::function<void()> onPress) override;
+    bool registerShortcut(const QString& accelerator, std::function<void()> onPress,
+                          const ShortcutLabel& label) override;
     std::optional<HotkeyFailure> failure(const QString& accelerator) const override;
     void unregister(const QString& accelerator) override { failures_.erase(accelerator); }
     void unregisterAll() override { failures_.clear(); }

@@ -1,5 +1,7 @@
 #include "ui/help/help_model.h"
 
+#include "app/app_store.h"
+#include "app/shortcut_status.h"
 #include "core/help_topics.h"
 #include "core/hotkeys.h"
 #include "core/settings.h"
@@ -25,20 +27,53 @@ QString qs(const std::string& text) {
 HelpModel::HelpModel(ActionFailures& failures, Clock now, QObject* parent)
     : ScreenModel(failures, std::move(now), parent) {
     const Settings defaults;
-    showHotkeys(defaults.hotkeyCapture, defaults.hotkeyStartPause);
+    showHotkeys(defaults.hotkeyCapture, defaults.hotkeyStartPause, false);
+    // As in Settings: the desktop's word matters only while the screen shows.
+    connect(this, &ScreenModel::activeChanged, this, [this] {
+        if (!active() || !store())
+            stopListeningToShortcutStatus();
+    });
 }
 
-void HelpModel::refresh(const AppState& state, const AppState*) {
-    showHotkeys(state.settings.hotkeyCapture, state.settings.hotkeyStartPause);
+HelpModel::~HelpModel() {
+    stopListeningToShortcutStatus();
 }
 
-void HelpModel::showHotkeys(const std::string& capture, const std::string& startPause) {
-    if (capture == captureHotkey_ && startPause == startPauseHotkey_)
+void HelpModel::refresh(const AppState& state, const AppState* previous) {
+    showHotkeys(state.settings.hotkeyCapture, state.settings.hotkeyStartPause,
+                shortcutsUnsupported_);
+    if (!previous) {
+        stopListeningToShortcutStatus();
+        listenToShortcutStatus();
+    }
+}
+
+void HelpModel::listenToShortcutStatus() {
+    if (!store() || !store()->services().platform)
+        return;
+    // The desktop answers a new listener at once with what it said before.
+    stopShortcutStatus_ = store()->services().platform->listen(
+        Platform::kShortcutStatusEvent, [this](const nlohmann::json& status) {
+            showHotkeys(captureHotkey_, startPauseHotkey_, shortcutsUnsupported(status));
+        });
+}
+
+void HelpModel::stopListeningToShortcutStatus() {
+    if (stopShortcutStatus_)
+        stopShortcutStatus_();
+    stopShortcutStatus_ = nullptr;
+}
+
+void HelpModel::showHotkeys(const std::string& capture, const std::string& startPause,
+                            bool unsupported) {
+    if (capture == captureHotkey_ && startPause == startPauseHotkey_ &&
+        unsupported == shortcutsUnsupported_)
         return;
     captureHotkey_ = capture;
     startPauseHotkey_ = startPause;
-    topics_.setTexts(
-        helpTopicTexts(englishTexts(), formatHotkey(capture), formatHotkey(startPause)));
+    shortcutsUnsupported_ = unsupported;
+    topics_.setTexts(helpTopicTexts(englishTexts(), formatHotkey(capture), formatHotkey(startPause),
+                                    unsupported));
     Q_EMIT queryChanged();
 }
 

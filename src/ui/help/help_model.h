@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/platform.h"
 #include "ui/actions/screen_model.h"
 #include "ui/help/help_topic_list.h"
 
@@ -22,6 +23,7 @@ class HelpModel : public ScreenModel {
     Q_PROPERTY(QVariantList startingTopics READ startingTopics CONSTANT)
 public:
     HelpModel(ActionFailures& failures, Clock now, QObject* parent = nullptr);
+    ~HelpModel() override;
 
     QString query() const { return query_; }
     void setQuery(const QString& query);
@@ -46,11 +48,16 @@ protected:
     void refresh(const AppState& state, const AppState* previous) override;
 
 private:
-    void showHotkeys(const std::string& capture, const std::string& startPause);
+    void showHotkeys(const std::string& capture, const std::string& startPause, bool unsupported);
+    void listenToShortcutStatus();
+    void stopListeningToShortcutStatus();
 
     QString query_;
     std::string captureHotkey_;
     std::string startPauseHotkey_;
+    // The desktop holds no global shortcut for any program: the bodies say what to do instead.
+    bool shortcutsUnsupported_ = false;
+    Platform::Unsubscribe stopShortcutStatus_;
     HelpTopicList topics_;
 };
 

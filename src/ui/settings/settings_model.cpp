@@ -120,16 +120,22 @@ void SettingsModel::showSettings(const AppState& state, const AppState* previous
                          QString::fromStdString(t(std::string("settings.flag.") + name))},
                         {QStringLiteral("on"), isFlagOn(name, state.settings.featureFlags)}});
     }
-    const QVariantMap refused = refusalsFor(state.settings);
+    const HotkeyRows refused = refusalsFor(state.settings);
     const bool taskbar = store() && gw::offersCloseToTaskbar(store()->services().platform->os());
-    if (values == settings_ && flags == flags_ && refused == hotkeyRefusals_ &&
+    if (values == settings_ && flags == flags_ && refused == hotkeyRows_ &&
         taskbar == offersCloseToTaskbar_)
         return;
     settings_ = values;
     flags_ = flags;
-    hotkeyRefusals_ = refused;
+    hotkeyRows_ = refused;
     offersCloseToTaskbar_ = taskbar;
     Q_EMIT settingsChanged();
+}
+
+QString SettingsModel::hotkeyHint() const {
+    return QString::fromStdString(t(shortcutsUnsupported(shortcutStatus_)
+                                        ? "settings.hotkeyHintUnsupported"
+                                        : "settings.hotkeyHint"));
 }
 
 void SettingsModel::listenToShortcutStatus() {
@@ -142,10 +148,10 @@ void SettingsModel::listenToShortcutStatus() {
             shortcutStatus_ = status.is_object() ? status : nlohmann::json::object();
             if (!store())
                 return;
-            const QVariantMap refused = refusalsFor(store()->state().settings);
-            if (refused == hotkeyRefusals_)
+            const HotkeyRows refused = refusalsFor(store()->state().settings);
+            if (refused == hotkeyRows_)
                 return;
-            hotkeyRefusals_ = refused;
+            hotkeyRows_ = refused;
             Q_EMIT settingsChanged();
         });
 }
@@ -156,15 +162,17 @@ void SettingsModel::stopListeningToShortcutStatus() {
     stopShortcutStatus_ = nullptr;
 }
 
-QVariantMap SettingsModel::refusalsFor(const Settings& settings) const {
-    QVariantMap refusals;
+SettingsModel::HotkeyRows SettingsModel::refusalsFor(const Settings& settings) const {
+    HotkeyRows rows;
     for (const char* key : kHotkeyKeys) {
         const std::string accelerator = settingsValue(settings, key)->get<std::string>();
         const std::string reason = shortcutStatusReason(shortcutStatus_, key, accelerator);
-        refusals.insert(QString::fromLatin1(key),
-                        QString::fromStdString(hotkeyRefusalText(reason)));
+        rows.refusals.insert(QString::fromLatin1(key),
+                             QString::fromStdString(hotkeyRefusalText(reason)));
+        rows.commands.insert(QString::fromLatin1(key),
+                             QString::fromStdString(hotkeyBindCommand(reason, key)));
     }
-    return refusals;
+    return rows;
 }
 
 void SettingsModel::saveValue(const std::string& key, const nlohmann::json& value) {

@@ -22,6 +22,11 @@ class SettingsModel : public ScreenModel {
     // Setting key of a shortcut → what its row says when its text is not registered (the desktop
     // refused it, or the other shortcut names the same keys); empty while it holds or is empty.
     Q_PROPERTY(QVariantMap hotkeyRefusals READ hotkeyRefusals NOTIFY settingsChanged)
+    // Setting key of a shortcut → the command the row offers to bind in the desktop's own
+    // keyboard settings, where the desktop will not hold the shortcut; empty elsewhere.
+    Q_PROPERTY(QVariantMap hotkeyCommands READ hotkeyCommands NOTIFY settingsChanged)
+    // The shortcuts section's hint: it promises "any app" only where the desktop may keep it.
+    Q_PROPERTY(QString hotkeyHint READ hotkeyHint NOTIFY settingsChanged)
     Q_PROPERTY(bool offersCloseToTaskbar READ offersCloseToTaskbar NOTIFY settingsChanged)
     Q_PROPERTY(QString version READ version CONSTANT)
     // "json" or "csv" while that export is built; empty otherwise.
@@ -38,7 +43,9 @@ public:
 
     QVariantMap settings() const { return settings_; }
     QVariantList flags() const { return flags_; }
-    QVariantMap hotkeyRefusals() const { return hotkeyRefusals_; }
+    QVariantMap hotkeyRefusals() const { return hotkeyRows_.refusals; }
+    QVariantMap hotkeyCommands() const { return hotkeyRows_.commands; }
+    QString hotkeyHint() const;
     bool offersCloseToTaskbar() const { return offersCloseToTaskbar_; }
     QString version() const;
     QString exporting() const { return exporting_; }
@@ -70,14 +77,19 @@ private:
     void showSettings(const AppState& state, const AppState* previous);
     void listenToShortcutStatus();
     void stopListeningToShortcutStatus();
-    QVariantMap refusalsFor(const Settings& settings) const;
+    struct HotkeyRows {
+        QVariantMap refusals;
+        QVariantMap commands;
+        bool operator==(const HotkeyRows&) const = default;
+    };
+    HotkeyRows refusalsFor(const Settings& settings) const;
     void saveValue(const std::string& key, const nlohmann::json& value);
     void finishExport(const QString& kind, const std::string& fileName, const std::string& text,
                       const QString& error);
 
     QVariantMap settings_;
     QVariantList flags_;
-    QVariantMap hotkeyRefusals_;
+    HotkeyRows hotkeyRows_;
     // The platform's latest word on the shortcuts: which were not registered, and why.
     nlohmann::json shortcutStatus_ = nlohmann::json::object();
     Platform::Unsubscribe stopShortcutStatus_;

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/hotkey_clash.h"
+#include "core/launch_commands.h"
 #include "core/plain_text.h"
 #include "core/settings.h"
 #include "core/texts.h"
@@ -69,11 +70,19 @@ bool offersCloseToTaskbar(std::string_view os) {
     return os == "windows" || os == "linux";
 }
 
+std::string hotkeyBindCommand(std::string_view reason, std::string_view setting) {
+    if (reason == kHotkeyUnsupported || reason == kHotkeyDeclined)
+        return launchCommand(setting);
+    return {};
+}
+
 std::string hotkeyRefusalText(std::string_view reason) {
     if (reason.empty())
         return {};
     if (reason == kHotkeyUnsupported)
         return t("settings.hotkeyUnsupported");
+    if (reason == kHotkeyDeclined)
+        return t("settings.hotkeyDeclined");
     if (reason == kHotkeyUnknownKey)
         return t("settings.hotkeyUnknownKey");
     if (reason == kHotkeyTaken)

@@ -32,5 +32,8 @@ bool offersCloseToTaskbar(std::string_view os);
 // What a shortcut row says when its text is not registered, by one of the reasons in
 // core/hotkey_clash.h; empty when there is no reason.
 std::string hotkeyRefusalText(std::string_view reason);
+// The command the row of the shortcut `setting` offers to bind in the desktop's own keyboard
+// settings, where the desktop will not hold the shortcut for the app; empty elsewhere.
+std::string hotkeyBindCommand(std::string_view reason, std::string_view setting);
 
 } // namespace gw

@@ -45,7 +45,7 @@ TEST(GlobalHotkeys, WithoutX11RegistrationAnswersFalseWithAWarning) {
     X11GlobalHotkeys hotkeys;
     const auto previous = qInstallMessageHandler(remember);
     const bool registered =
-        hotkeys.registerShortcut(QStringLiteral("CommandOrControl+Shift+P"), [] {});
+        hotkeys.registerShortcut(QStringLiteral("CommandOrControl+Shift+P"), [] {}, {});
     qInstallMessageHandler(previous);
     EXPECT_FALSE(registered);
     EXPECT_FALSE(hotkeys.isRegistered(QStringLiteral("CommandOrControl+Shift+P")));

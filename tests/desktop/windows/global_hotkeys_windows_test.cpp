@@ -24,7 +24,7 @@ TEST(WindowsGlobalHotkeys, RefuseEveryShortcutAsUnsupported) {
     const auto previous = qInstallMessageHandler(remember);
     for (const QString& accelerator : accelerators) {
         bool fired = false;
-        EXPECT_FALSE(hotkeys.registerShortcut(accelerator, [&] { fired = true; }))
+        EXPECT_FALSE(hotkeys.registerShortcut(accelerator, [&] { fired = true; }, {}))
             << accelerator.toStdString();
         EXPECT_FALSE(hotkeys.isRegistered(accelerator));
         EXPECT_EQ(hotkeys.failure(accelerator), HotkeyFailure::Unsupported);

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <memory>
+
 namespace gw {
 namespace {
 
@@ -30,6 +32,19 @@ std::vector<Scene> helpScenes() {
         scenes.push_back({name + "-narrow", location, kNarrowScene, {}, letFramesPass});
     }
     scenes.push_back({"help-shortcuts", "/help?topic=shortcuts", kWideScene, {}, letFramesPass});
+    // A Wayland desktop without a shortcuts portal: the topics give the commands to bind.
+    for (const char* topic : {"shortcuts", "hotkeyConflict"}) {
+        auto seeded = std::make_shared<SceneStore*>(nullptr);
+        scenes.push_back({QStringLiteral("help-%1-unsupported").arg(QString::fromLatin1(topic)),
+                          QStringLiteral("/help?topic=%1").arg(QString::fromLatin1(topic)),
+                          kWideScene, [seeded](SceneStore& scene) { *seeded = &scene; },
+                          [seeded](QQuickWindow& window) {
+                              (*seeded)->platform.broadcast(
+                                  "shortcut-status",
+                                  {{"refused", {{"CommandOrControl+Shift+Space", "unsupported"}}}});
+                              letFramesPass(window);
+                          }});
+    }
     return scenes;
 }
 

@@ -57,17 +57,25 @@ std::vector<Scene> settingsScenes() {
     scenes.push_back({QStringLiteral("settings-day-lunch-off"), QStringLiteral("/settings"),
                       kWideScene, lunchOff, scrolled(0.3)});
     // The desktop answers once the screen listens, as the host does when another app holds the
-    // capture shortcut.
-    for (const auto& [suffix, size] : {std::pair{"", kWideScene}, {"-narrow", kNarrowScene}}) {
-        auto seeded = std::make_shared<SceneStore*>(nullptr);
-        scenes.push_back(
-            {QStringLiteral("settings-shortcut-taken") + QString::fromLatin1(suffix),
-             QStringLiteral("/settings"), size, [seeded](SceneStore& scene) { *seeded = &scene; },
-             [seeded](QQuickWindow& window) {
-                 (*seeded)->platform.broadcast(
-                     "shortcut-status", {{"refused", {{"CommandOrControl+Shift+Space", "taken"}}}});
-                 scrolled(0.85)(window);
-             }});
+    // capture shortcut, and as a Wayland desktop without a shortcuts portal does for both.
+    const std::pair<const char*, nlohmann::json> answers[] = {
+        {"taken", {{"CommandOrControl+Shift+Space", "taken"}}},
+        {"unsupported",
+         {{"CommandOrControl+Shift+Space", "unsupported"},
+          {"CommandOrControl+Shift+P", "unsupported"}}}};
+    for (const auto& [reason, refused] : answers) {
+        for (const auto& [suffix, size] : {std::pair{"", kWideScene}, {"-narrow", kNarrowScene}}) {
+            auto seeded = std::make_shared<SceneStore*>(nullptr);
+            scenes.push_back(
+                {QStringLiteral("settings-shortcut-") + QString::fromLatin1(reason) +
+                     QString::fromLatin1(suffix),
+                 QStringLiteral("/settings"), size,
+                 [seeded](SceneStore& scene) { *seeded = &scene; },
+                 [seeded, refused = refused](QQuickWindow& window) {
+                     (*seeded)->platform.broadcast("shortcut-status", {{"refused", refused}});
+                     scrolled(0.85)(window);
+                 }});
+        }
     }
     return scenes;
 }

@@ -2,13 +2,16 @@ import QtQuick
 import Gladwhirl
 
 // An accelerator text, saved trimmed on leaving; Enter leaves. When the text is not registered
-// (the desktop refused it, or the other shortcut names the same keys), the reason shows under it.
+// (the desktop refused it, or the other shortcut names the same keys), the reason shows under it;
+// where the desktop leaves shortcuts to its own settings, so does the command to bind there, on a
+// line of its own that can be selected and copied.
 Column {
     id: field
     property string key: ""
     property string label: ""
     readonly property string stored: String(SettingsModel.settings[key])
     readonly property string refusal: SettingsModel.hotkeyRefusals[key] || ""
+    readonly property string command: SettingsModel.hotkeyCommands[key] || ""
     width: 16 * Theme.rem
     spacing: 0.25 * Theme.rem
 
@@ -27,7 +30,8 @@ Column {
         leftPadding: 0.5 * Theme.rem
         rightPadding: 0.5 * Theme.rem
         Accessible.name: field.label
-        Accessible.description: field.refusal
+        Accessible.description: field.command ? field.refusal + " " + field.command
+                                              : field.refusal
         onEditingFinished: {
             text = SettingsModel.saveText(field.key, text)
             field.showStart()
@@ -44,6 +48,23 @@ Column {
         font.pixelSize: Theme.extraSmallSize
         color: Theme.coralStrong
         Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+    }
+    TextEdit {
+        objectName: "hotkeyCommand_" + field.key
+        width: parent.width
+        visible: text.length > 0
+        text: field.command
+        readOnly: true
+        selectByMouse: true
+        textFormat: TextEdit.PlainText
+        wrapMode: TextEdit.WrapAnywhere
+        font.family: "monospace"
+        font.pixelSize: Theme.smallSize
+        color: Theme.text
+        selectionColor: Theme.coralSoft
+        selectedTextColor: Theme.text
+        Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
 }

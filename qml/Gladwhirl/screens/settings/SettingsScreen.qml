@@ -219,7 +219,7 @@ PageLayout {
     Section {
         width: parent.width
         title: Texts.t("settings.shortcuts")
-        hint: Texts.t("settings.hotkeyHint")
+        hint: SettingsModel.hotkeyHint
         SettingsCard {
             SettingsRow {
                 divided: false
