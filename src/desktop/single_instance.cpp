@@ -2,9 +2,11 @@
 
 #include "desktop/os_desktop.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QLoggingCategory>
+#include <QSysInfo>
 #include <QThread>
 
 namespace gw {
@@ -18,6 +20,17 @@ constexpr int kHandOverWindowMs = 3000;
 constexpr int kRetryPauseMs = 50;
 const QByteArray kShowRequest = "show\n";
 const QByteArray kShowAnswer = "ok\n";
+
+// A lock naming this very process cannot be this process's own (it has not locked yet): an
+// earlier one that had the same id left it. Systems that hand ids out again soon (Wine does at
+// once) would otherwise keep every later start out, silently, as if another instance ran.
+bool namesThisProcess(const QLockFile& lock) {
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    return lock.getLockInfo(&pid, &host, &app) && pid == QCoreApplication::applicationPid() &&
+           host == QSysInfo::machineHostName();
+}
 
 } // namespace
 
@@ -49,6 +62,8 @@ bool SingleInstance::claimOrHandOver() {
             lock_ = std::move(lock);
             return tryListen();
         }
+        if (namesThisProcess(*lock) && lock->removeStaleLockFile())
+            continue;
         if (knock())
             return false;
         if (deadline.hasExpired())
