@@ -23,13 +23,14 @@ const QByteArray kShowAnswer = "ok\n";
 
 // A lock naming this very process cannot be this process's own (it has not locked yet): an
 // earlier one that had the same id left it. Systems that hand ids out again soon (Wine does at
-// once) would otherwise keep every later start out, silently, as if another instance ran.
+// once) would otherwise keep every later start out, silently, as if another instance ran. Host
+// names are compared as the network does, whatever their case (Windows writes them in capitals).
 bool namesThisProcess(const QLockFile& lock) {
     qint64 pid = 0;
     QString host;
     QString app;
     return lock.getLockInfo(&pid, &host, &app) && pid == QCoreApplication::applicationPid() &&
-           host == QSysInfo::machineHostName();
+           host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
