@@ -2,9 +2,11 @@
 
 #include "desktop/os_desktop.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QLoggingCategory>
+#include <QSysInfo>
 #include <QThread>
 
 namespace gw {
@@ -17,6 +19,18 @@ namespace {
 constexpr int kHandOverWindowMs = 3000;
 constexpr int kRetryPauseMs = 50;
 const QByteArray kAnswer = "ok\n";
+
+// A lock naming this very process cannot be this process's own (it has not locked yet): an
+// earlier one that had the same id left it. Systems that hand ids out again soon (Wine does at
+// once) would otherwise keep every later start out, silently, as if another instance ran. Host
+// names are compared as the network does, whatever their case (Windows writes them in capitals).
+bool namesThisProcess(const QLockFile& lock) {
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    return lock.getLockInfo(&pid, &host, &app) && pid == QCoreApplication::applicationPid() &&
+           host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
@@ -49,6 +63,8 @@ bool SingleInstance::claimOrHandOver(LaunchAction action) {
             lock_ = std::move(lock);
             return tryListen();
         }
+        if (namesThisProcess(*lock) && lock->removeStaleLockFile())
+            continue;
         if (knock(action))
             return false;
         if (deadline.hasExpired())
