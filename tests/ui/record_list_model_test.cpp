@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gw {
@@ -63,6 +64,20 @@ INSTANTIATE_TEST_SUITE_P(Orders, RecordListModelReorder,
                                            Reorder{"abcd", "dcba", true},   // all turned round
                                            Reorder{"abcd", "abce", false},  // another id
                                            Reorder{"abcd", "abc", false})); // one fewer
+
+// A long list finds a record's row by its id, after the rows moved too, without its delegates.
+TEST(RecordListModelIndexOf, FindsTheRowOfAnIdWhereverItStands) {
+    RecordListModel model({QStringLiteral("id"), QStringLiteral("title")});
+    model.setRows(rowsOf("abcd"));
+    model.setRows(rowsOf("dbca"));
+    const std::vector<std::pair<QString, int>> cases{{QStringLiteral("d"), 0},
+                                                     {QStringLiteral("a"), 3},
+                                                     {QStringLiteral("c"), 2},
+                                                     {QStringLiteral("e"), -1},
+                                                     {QString(), -1}};
+    for (const auto& [id, row] : cases)
+        EXPECT_EQ(model.indexOf(id), row) << id.toStdString();
+}
 
 } // namespace
 } // namespace gw

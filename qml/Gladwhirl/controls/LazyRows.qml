@@ -3,9 +3,9 @@ import Gladwhirl
 import "scrolling.js" as Scrolling
 
 // A long list that makes its rows only as they come near the view of the page's ScrollRegion:
-// a row stands in at `estimate` tall until it is within a screen of the view, then is made and
-// kept. The screen ahead and behind is made already, so Tab and the arrow keys always find the
-// next row in place and the region scrolls it into view, which makes the rows past it. Outside a
+// a row stands in at `estimate` tall until it is within half a screen of the view, then is made
+// and kept. Half a screen ahead and behind is made already, so Tab and the arrow keys always find
+// the next row in place and the region scrolls it into view, which makes the rows past it. Outside a
 // ScrollRegion (a component on its own) every row is made at once.
 //
 // `row` is given the model entry as its required `model`. One column by default; `columns`
@@ -33,12 +33,14 @@ Grid {
     }
 
     property Item region: null
+    // Rows are placed only once the list is complete: before, every row stands at the top.
+    property bool complete: false
 
     function schedule() { Qt.callLater(refresh) }
 
-    // Makes the rows within a screen of the view, again while making them moved the rest.
+    // Makes the rows within half a screen of the view, again while making them moved the rest.
     function refresh() {
-        if (!shownIn || !visible || repeater.count === 0)
+        if (!complete || !shownIn || !visible || repeater.count === 0)
             return
         region = Scrolling.regionOf(rows)
         if (!region) {
@@ -55,8 +57,8 @@ Grid {
             it.ensurePolished()
         forceLayout()
         const viewTop = region.mapToItem(rows, 0, 0).y
-        const from = viewTop - region.height
-        const to = viewTop + 2 * region.height
+        const from = viewTop - region.height / 2
+        const to = viewTop + 1.5 * region.height
         let made = false
         for (let i = firstEndingAfter(from); i < repeater.count; ++i) {
             const slot = repeater.itemAt(i)
@@ -87,10 +89,11 @@ Grid {
     readonly property var shownIn: Window.window
     onShownInChanged: schedule()
     onHeightChanged: schedule()
-    onVisibleChanged: schedule()
-    // Not at once: the screen around may still fill the model as it completes, and rows made
-    // for the entries it replaces would be made for nothing.
-    Component.onCompleted: schedule()
+    onVisibleChanged: refresh()
+    Component.onCompleted: {
+        complete = true
+        refresh()
+    }
 
     Connections {
         target: rows.region
@@ -101,6 +104,8 @@ Grid {
 
     Repeater {
         id: repeater
+        // At once, so the rows in view are in the next frame; rows added one by one wait.
+        onCountChanged: rows.refresh()
         onItemAdded: rows.schedule()
         delegate: RowSlot {
             id: slot
