@@ -2,10 +2,10 @@ import QtQuick
 import Gladwhirl
 import "scrolling.js" as Scrolling
 
-// A long list that makes its rows only as they come near the view of the page's ScrollRegion:
-// a row stands in at `estimate` tall until it is within half a screen of the view, then is made
-// and kept. Half a screen ahead and behind is made already, so Tab and the arrow keys always find
-// the next row in place and the region scrolls it into view, which makes the rows past it. Outside a
+// A long list that makes its rows only as they come near the view of the page's ScrollRegion: a
+// row stands in at `estimate` tall until it is within half a screen of the view, then is made and
+// kept. Half a screen ahead and behind is made already, so Tab and the arrow keys always find the
+// next row in place and the region scrolls it into view, which makes the rows past it. Outside a
 // ScrollRegion (a component on its own) every row is made at once.
 //
 // `row` is given the model entry as its required `model`. One column by default; `columns`
@@ -26,7 +26,7 @@ Grid {
         return slot ? slot.make() : null
     }
 
-    // What stands at `index` now, made or not (for a caller looking for a made row).
+    // The row made at `index`, or null while it is not made yet.
     function madeAt(index) {
         const slot = repeater.itemAt(index)
         return slot ? slot.made : null
