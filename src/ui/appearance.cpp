@@ -1,15 +1,23 @@
 #include "ui/appearance.h"
 
+#include <QEvent>
+#if QT_CONFIG(dbus)
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
-#include <QEvent>
+#endif
 #include <QGuiApplication>
 #include <QPalette>
 
 namespace gw {
 namespace {
 
+// Qt 6.4 has no colour-scheme query; a dark window colour in the palette is the desktop's hint.
+bool paletteDark() {
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+
+#if QT_CONFIG(dbus)
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
@@ -18,27 +26,33 @@ const QString kColorScheme = QStringLiteral("color-scheme");
 const QString kInterfaceGroup = QStringLiteral("org.gnome.desktop.interface");
 const QString kEnableAnimations = QStringLiteral("enable-animations");
 
-// Qt 6.4 has no colour-scheme query; a dark window colour in the palette is the desktop's hint.
-bool paletteDark() {
-    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
-}
-
 // Read wraps the value in a second variant; ReadOne and SettingChanged do not.
 QVariant unwrapped(QVariant value) {
     while (value.metaType() == QMetaType::fromType<QDBusVariant>())
         value = value.value<QDBusVariant>().variant();
     return value;
 }
+#endif
 
 } // namespace
 
+#if QT_CONFIG(dbus)
 Appearance::Appearance(QObject* parent) : Appearance(QDBusConnection::sessionBus(), parent) {}
 
 Appearance::Appearance(const QDBusConnection& bus, QObject* parent) : QObject(parent), bus_(bus) {
+    followPalette();
+    followPortal();
+}
+#else
+Appearance::Appearance(QObject* parent) : QObject(parent) {
+    followPalette();
+}
+#endif
+
+void Appearance::followPalette() {
     desktop_.paletteDark = paletteDark();
     if (qApp)
         qApp->installEventFilter(this);
-    followPortal();
 }
 
 bool Appearance::dark() const {
@@ -81,6 +95,7 @@ bool Appearance::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+#if QT_CONFIG(dbus)
 void Appearance::followPortal() {
     // No session bus: the palette is all there is, and nothing needs saying.
     if (!bus_.isConnected())
@@ -127,5 +142,7 @@ void Appearance::take(const QString& group, const QString& key, const QVariant& 
         update([&] { desktop_.enableAnimations = plain.toBool(); });
     }
 }
+
+#endif
 
 } // namespace gw

@@ -2,9 +2,11 @@
 
 #include "core/appearance_rules.h"
 
+#include <QObject>
+#if QT_CONFIG(dbus)
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QObject>
+#endif
 #include <QString>
 
 #include <functional>
@@ -13,8 +15,8 @@ namespace gw {
 
 // Which colour values and how much motion the screens use, from the theme and motion settings
 // and, for `system`, from the desktop's own preference, followed live: the settings portal where
-// there is one, else the application palette. Every window binds to the one instance, so a
-// change reaches them all at once.
+// there is one, else the application palette (all a Qt without D-Bus, the browser's, has). Every
+// window binds to the one instance, so a change reaches them all at once.
 class Appearance : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool dark READ dark NOTIFY changed)
@@ -25,7 +27,9 @@ class Appearance : public QObject {
 public:
     // Follows the desktop over the session bus.
     explicit Appearance(QObject* parent = nullptr);
+#if QT_CONFIG(dbus)
     Appearance(const QDBusConnection& bus, QObject* parent = nullptr);
+#endif
 
     bool dark() const;
     bool reducedMotion() const;
@@ -41,8 +45,10 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+#if QT_CONFIG(dbus)
 private Q_SLOTS:
     void onSettingChanged(const QDBusMessage& message);
+#endif
 
 private:
     struct Looks {
@@ -50,12 +56,15 @@ private:
         bool operator==(const Looks&) const = default;
     };
     Looks looks() const;
+    void followPalette();
+    void update(const std::function<void()>& change);
+#if QT_CONFIG(dbus)
     void followPortal();
     void read(const QString& group, const QString& key, const QString& method);
     void take(const QString& group, const QString& key, const QVariant& value);
-    void update(const std::function<void()>& change);
 
     QDBusConnection bus_;
+#endif
     QString theme_ = QStringLiteral("system");
     QString motion_ = QStringLiteral("system");
     appearance::DesktopPreference desktop_;
