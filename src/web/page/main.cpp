@@ -45,6 +45,9 @@ void wire(Page& page) {
         [&bridges](const std::string& what, const std::string& error, gw::FailureSource source) {
             bridges.failures.report(what.c_str(), QString::fromStdString(error), source);
         });
+    // What the page shows, in its console: all a test or a curious user can read of a canvas.
+    QObject::connect(&bridges.router, &gw::Router::routeChanged, &bridges.router,
+                     [&bridges] { qCInfo(lcPage) << "route" << bridges.router.path(); });
     QObject::connect(&runtime, &gw::WebRuntime::storeChanged, &runtime,
                      [&bridges](gw::AppStore* store) { bridges.follow(store); });
     page.startup.setReadyStep([&runtime](gw::Database& database) { runtime.loadStore(database); });
