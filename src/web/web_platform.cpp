@@ -8,12 +8,16 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace gw {
+
+Q_LOGGING_CATEGORY(lcWebPlatform, "gladwhirl.web.platform", QtInfoMsg)
+
 namespace {
 
 // The same event names the desktop's windows hear.
@@ -164,6 +168,7 @@ void WebPlatform::hideSelf() {
 }
 
 void WebPlatform::pageEvent(const std::string& event) {
+    qCInfo(lcWebPlatform).noquote() << QString::fromStdString(event);
     if (event == PAGE_CAPTURE_OPEN) {
         windows_.setCaptureOpen(true);
         deliver(CAPTURE_OPEN_EVENT, nullptr);

@@ -62,17 +62,18 @@ void wire(Page& page) {
 }
 
 // The loading screen is drawn first; the database opens once it is on screen.
-void openAfterFirstFrame(QQuickWindow* window, gw::WebStartup& startup) {
+void openAfterFirstFrame(QQuickWindow* window, gw::WebStartup& startup, const gw::Router& router) {
     auto once = std::make_shared<QMetaObject::Connection>();
     *once = QObject::connect(window, &QQuickWindow::frameSwapped, window, [once, &startup] {
         QObject::disconnect(*once);
         qCInfo(lcPage) << "first frame";
         QTimer::singleShot(0, &startup, [&startup] { startup.begin(); });
     });
-    QObject::connect(&startup, &gw::WebStartup::ready, window, [window] {
+    QObject::connect(&startup, &gw::WebStartup::ready, window, [window, &router] {
         auto ready = std::make_shared<QMetaObject::Connection>();
-        *ready = QObject::connect(window, &QQuickWindow::frameSwapped, window, [ready] {
+        *ready = QObject::connect(window, &QQuickWindow::frameSwapped, window, [ready, &router] {
             QObject::disconnect(*ready);
+            qCInfo(lcPage) << "route" << router.path();
             qCInfo(lcPage) << "ready frame";
         });
     });
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
         qCCritical(lcPage) << "the main window could not be built";
         return 1;
     }
-    openAfterFirstFrame(window, page->startup);
+    openAfterFirstFrame(window, page->startup, page->bridges.router);
     window->showFullScreen();
     return app->exec();
 }
