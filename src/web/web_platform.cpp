@@ -67,6 +67,8 @@ int delayUntil(std::int64_t at, std::int64_t now) {
 
 WebPlatform::WebPlatform(PageWindows& windows, QObject* parent)
     : QObject(parent), windows_(windows), os_(detectOs(page::userAgent())) {
+    // Key caps read ⌘ or Ctrl by the system the page runs on, not the one it was built on.
+    setHostOs(os_);
     previousTick_ = pageNow();
     ticker_.setInterval(static_cast<int>(TICK_MS));
     connect(&ticker_, &QTimer::timeout, this, &WebPlatform::tick);
