@@ -12,9 +12,11 @@
 namespace gw {
 
 class AppStore;
+class AudioOutput;
 class Database;
 class PageWindows;
 class Repositories;
+class SoundPlayer;
 class SyncLayer;
 class WebPlatform;
 
@@ -43,6 +45,8 @@ Q_SIGNALS:
     void storeChanged(AppStore* store);
 
 private:
+    std::unique_ptr<AudioOutput> audio_;
+    std::unique_ptr<SoundPlayer> sounds_;
     std::unique_ptr<WebPlatform> platform_;
     std::unique_ptr<Repositories> repos_;
     std::unique_ptr<AppStore> store_;
