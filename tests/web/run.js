@@ -41,8 +41,17 @@ async function skipTour(app) {
 const cases = {
   async 'a first visit shows the welcome tour, and what is added survives a reload'(browser) {
     const app = await openPage(browser);
+    await app.shoot(path.join(shots, 'web-welcome.png'));
     await skipTour(app);
+    await app.page.keyboard.press('Control+Shift+Space');
+    await app.waitForLog('gw:capture-open');
+    await app.waitForStill();
+    await app.shoot(path.join(shots, 'web-capture.png'));
+    await app.page.keyboard.press('Escape');
+    await app.waitForLog('gw:capture-close');
     await capture(app, 'Buy oat milk');
+    await app.waitForStill();
+    await app.shoot(path.join(shots, 'web-today.png'));
     await app.waitFor(async () => storedHas(await storedText(app.page), 'Buy oat milk'));
     await app.reload();
     await app.waitForRoute('/');

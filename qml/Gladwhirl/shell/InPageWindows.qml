@@ -10,9 +10,21 @@ Item {
     anchors.fill: parent
     z: 20
 
+    // Where the keyboard was before the capture form took it: it goes back there, as it does
+    // when the desktop's capture window closes.
+    property Item focusBeforeCapture: null
+
     Loader {
         anchors.fill: parent
         active: PageWindows.captureOpen
+        onActiveChanged: {
+            if (active) {
+                pageWindows.focusBeforeCapture = pageWindows.Window.activeFocusItem
+            } else if (pageWindows.focusBeforeCapture) {
+                pageWindows.focusBeforeCapture.forceActiveFocus()
+                pageWindows.focusBeforeCapture = null
+            }
+        }
         sourceComponent: Rectangle {
             objectName: "pageCapture"
             color: Theme.backdrop
