@@ -64,6 +64,12 @@ EM_JS(int, js_has_query_key, (const char* name), {
     return new URLSearchParams(window.location.search).has(UTF8ToString(name)) ? 1 : 0;
 });
 
+EM_JS(void, js_drop_query_key, (const char* name), {
+    const url = new URL(window.location.href);
+    url.searchParams.delete(UTF8ToString(name));
+    window.history.replaceState(window.history.state, "", url);
+});
+
 EM_JS(char*, js_user_agent, (), {
     const text = navigator.userAgent || "";
     const size = lengthBytesUTF8(text) + 1;
@@ -141,6 +147,10 @@ bool storeText(const std::string& key, const std::string& text) {
 
 bool hasQueryKey(const std::string& name) {
     return js_has_query_key(name.c_str()) != 0;
+}
+
+void dropQueryKey(const std::string& name) {
+    js_drop_query_key(name.c_str());
 }
 
 std::string userAgent() {

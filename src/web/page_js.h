@@ -16,6 +16,8 @@ bool storeText(const std::string& key, const std::string& text);
 
 // Whether the page's address carries the query key `name` (with or without a value).
 bool hasQueryKey(const std::string& name);
+// Takes the key out of the address without loading it again.
+void dropQueryKey(const std::string& name);
 std::string userAgent();
 // Milliseconds since the epoch, the page's own clock.
 double nowMs();

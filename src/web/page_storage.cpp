@@ -26,9 +26,12 @@ PageStorage::PageStorage(QObject* parent) : QObject(parent) {
     connect(&timer_, &QTimer::timeout, this, &PageStorage::saveIfDue);
 }
 
-std::optional<std::vector<unsigned char>> PageStorage::load() const {
-    if (page::hasQueryKey(kFreshKey))
+std::optional<std::vector<unsigned char>> PageStorage::load() {
+    // Once: a reload of the same address must not start over again, and wipe what was done since.
+    if (page::hasQueryKey(kFreshKey)) {
+        page::dropQueryKey(kFreshKey);
         return std::nullopt;
+    }
     const std::optional<std::string> text = page::storedText(kKey);
     if (!text)
         return std::nullopt;

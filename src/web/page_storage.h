@@ -26,7 +26,7 @@ public:
 
     // The stored copy, or nothing: none stored, the address asks for a fresh start, or the
     // text is not base64.
-    std::optional<std::vector<unsigned char>> load() const;
+    std::optional<std::vector<unsigned char>> load();
 
     // Keeps `database` from now on: every write is followed by a save once writes pause.
     void follow(Database* database);

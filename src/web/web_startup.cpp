@@ -42,7 +42,7 @@ void WebStartup::reload() {
 
 // A stored copy that is not a database holds nothing this build can read: the application
 // opens empty, as for text that is not base64.
-std::unique_ptr<Database> WebStartup::open() const {
+std::unique_ptr<Database> WebStartup::open() {
     auto database = std::make_unique<Database>(":memory:");
     if (const auto image = storage_.load()) {
         try {

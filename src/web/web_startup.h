@@ -42,7 +42,7 @@ Q_SIGNALS:
 
 private:
     void run();
-    std::unique_ptr<Database> open() const;
+    std::unique_ptr<Database> open();
     void finish(const QString& state, const QString& error);
 
     PageStorage& storage_;

@@ -72,6 +72,13 @@ const cases = {
     await skipTour(app);
     await app.waitFor(async () => !storedHas(await storedText(app.page), 'Old thought'));
     assert.notEqual(await storedText(app.page), null);
+    // The address forgets the key: reloading it keeps what was done since.
+    assert.ok(!app.page.url().includes('fresh'), app.page.url());
+    await capture(app, 'New thought');
+    await app.waitFor(async () => storedHas(await storedText(app.page), 'New thought'));
+    await app.reload();
+    await app.waitForRoute('/');
+    assert.ok(storedHas(await storedText(app.page), 'New thought'));
     await app.close();
   },
 
