@@ -14,7 +14,7 @@ fi
 prefix_of() { # a folder that is the prefix, or holds it
   if [ -f "$1/share/env.sh" ]; then echo "$1"; return; fi
   local inner
-  inner=$(find "$1" -maxdepth 2 -path '*/share/env.sh' -printf '%h\n' 2>/dev/null | head -n1)
+  inner=$(find "$1" -maxdepth 3 -path '*/share/env.sh' -printf '%h\n' 2>/dev/null | head -n1)
   [ -n "$inner" ] && (cd "$inner/.." && pwd)
 }
 
