@@ -14,7 +14,8 @@ std::uint64_t AudioMixer::frameAt(double seconds) const {
 }
 
 AudioMixer::Voice* AudioMixer::findLoop(LoopId loop) {
-    auto it = std::find_if(voices_.begin(), voices_.end(), [loop](const Voice& v) { return v.id == loop; });
+    auto it = std::find_if(voices_.begin(), voices_.end(),
+                           [loop](const Voice& v) { return v.id == loop; });
     return it == voices_.end() ? nullptr : &*it;
 }
 
