@@ -77,11 +77,16 @@ void PageStorage::save() {
     if (!database_)
         return;
     try {
-        if (!page::storeText(kKey, encodeBase64(database_->image())))
+        if (!page::storeText(kKey, encodeBase64(database_->image()))) {
             qCWarning(lcPageStorage) << "the page refused to keep the database";
+            return;
+        }
     } catch (const std::exception& error) {
         qCWarning(lcPageStorage) << "the database could not be copied:" << error.what();
+        return;
     }
+    if (onSaved_)
+        onSaved_();
 }
 
 } // namespace gw

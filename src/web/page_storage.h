@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     void follow(Database* database);
     // Saves at once what waits to be saved (the page is going away).
     void flush();
+    // Told after each copy this page stored.
+    void setOnSaved(std::function<void()> onSaved) { onSaved_ = std::move(onSaved); }
 
 private:
     void wrote();
@@ -41,6 +44,7 @@ private:
     Database* database_ = nullptr;
     SaveDebounce debounce_;
     QTimer timer_;
+    std::function<void()> onSaved_;
 };
 
 } // namespace gw

@@ -39,8 +39,10 @@ function recordBlobs() {
   };
 }
 
-async function openPage(browser, { before, beforeArg } = {}) {
-  const context = await browser.newContext({ viewport: VIEWPORT, acceptDownloads: true });
+// `context` opens the page as another tab beside an open one, sharing its storage.
+async function openPage(browser, { before, beforeArg, context: shared } = {}) {
+  const context =
+    shared || (await browser.newContext({ viewport: VIEWPORT, acceptDownloads: true }));
   const page = await context.newPage();
   const logs = [];
   const errors = [];
@@ -113,7 +115,8 @@ async function openPage(browser, { before, beforeArg } = {}) {
     },
     lastBlobType: () => page.evaluate(() => window.gwBlobTypes[window.gwBlobTypes.length - 1]),
     shoot: (file) => page.screenshot({ path: file }),
-    close: () => context.close(),
+    context,
+    close: () => (shared ? page.close() : context.close()),
   };
   if (before) {
     // Any page of the origin reaches its storage.

@@ -82,6 +82,22 @@ const cases = {
     await app.close();
   },
 
+  async 'a second tab opens what the first stored, so neither stores over the other'(browser) {
+    const first = await openPage(browser);
+    await skipTour(first);
+    const second = await openPage(browser, { context: first.context });
+    await second.waitForRoute('/');
+    await capture(first, 'Written in the first tab');
+    await second.waitForLog('ready frame');
+    await capture(second, 'Written in the second tab');
+    await first.waitForLog('ready frame');
+    const stored = await storedText(first.page);
+    assert.ok(storedHas(stored, 'Written in the first tab'));
+    assert.ok(storedHas(stored, 'Written in the second tab'));
+    await second.close();
+    await first.close();
+  },
+
   async 'text under the key that is not base64 opens an empty application'(browser) {
     const app = await openPage(browser, {
       before: (key) => localStorage.setItem(key, 'this is not base64!'),
