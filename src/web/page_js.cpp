@@ -37,6 +37,11 @@ void onHiding() {
         handlers().hiding();
 }
 
+void onStoredElsewhere(const std::string& key) {
+    if (handlers().storedElsewhere)
+        handlers().storedElsewhere(key);
+}
+
 // clang-format off
 EM_JS(char*, js_stored_text, (const char* key), {
     try {
@@ -129,6 +134,9 @@ EM_JS(void, js_listen, (), {
     for (const name of ["gw:capture-open", "gw:capture-close", "gw:mini"])
         window.addEventListener(name, () => Module.gwPageEvent(name));
     window.addEventListener("pagehide", () => Module.gwHiding());
+    window.addEventListener("storage", (e) => {
+        if (e.key !== null && e.storageArea === window.localStorage) Module.gwStoredElsewhere(e.key);
+    });
     document.addEventListener("visibilitychange", () => {
         if (document.visibilityState === "hidden") Module.gwHiding();
     });
@@ -196,4 +204,5 @@ EMSCRIPTEN_BINDINGS(gladwhirl_page) {
     emscripten::function("gwFromOtherTab", &gw::page::onMessage);
     emscripten::function("gwPageEvent", &gw::page::onPageEvent);
     emscripten::function("gwHiding", &gw::page::onHiding);
+    emscripten::function("gwStoredElsewhere", &gw::page::onStoredElsewhere);
 }

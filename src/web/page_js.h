@@ -41,6 +41,8 @@ struct Handlers {
     std::function<void(const std::string& event)> pageEvent;
     // The page is going away or out of sight: whatever waits to be kept must be kept now.
     std::function<void()> hiding;
+    // Another tab of the application stored text under `key`; this page reads it as it is now.
+    std::function<void(const std::string& key)> storedElsewhere;
 };
 // Starts listening; the handlers stay for the page's life.
 void listen(Handlers handlers);

@@ -79,14 +79,10 @@ void PageStorage::save() {
     try {
         if (!page::storeText(kKey, encodeBase64(database_->image()))) {
             qCWarning(lcPageStorage) << "the page refused to keep the database";
-            return;
         }
     } catch (const std::exception& error) {
         qCWarning(lcPageStorage) << "the database could not be copied:" << error.what();
-        return;
     }
-    if (onSaved_)
-        onSaved_();
 }
 
 } // namespace gw

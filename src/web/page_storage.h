@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,8 +32,6 @@ public:
     void follow(Database* database);
     // Saves at once what waits to be saved (the page is going away).
     void flush();
-    // Told after each copy this page stored.
-    void setOnSaved(std::function<void()> onSaved) { onSaved_ = std::move(onSaved); }
 
 private:
     void wrote();
@@ -44,7 +41,6 @@ private:
     Database* database_ = nullptr;
     SaveDebounce debounce_;
     QTimer timer_;
-    std::function<void()> onSaved_;
 };
 
 } // namespace gw

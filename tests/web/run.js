@@ -88,8 +88,10 @@ const cases = {
     const second = await openPage(browser, { context: first.context });
     await second.waitForRoute('/');
     await capture(first, 'Written in the first tab');
+    await second.waitForLog('another tab stored its copy');
     await second.waitForLog('ready frame');
     await capture(second, 'Written in the second tab');
+    await first.waitForLog('another tab stored its copy');
     await first.waitForLog('ready frame');
     const stored = await storedText(first.page);
     assert.ok(storedHas(stored, 'Written in the first tab'));

@@ -24,8 +24,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcPage, "gladwhirl.web", QtInfoMsg)
 
 const char* const kMainWindowFile = "qrc:/Gladwhirl/windows/MainWindow.qml";
-// Told to the other tabs whenever this one stored its copy.
-const char* const kStoredEvent = "stored-copy-changed";
 
 // Everything the page holds. The browser's event loop outlives main(), so this is never freed:
 // the page's life is the program's.
@@ -58,16 +56,18 @@ void wire(Page& page) {
     QObject::connect(&page.startup, &gw::WebStartup::ready, &runtime,
                      [&runtime] { runtime.startSync(); });
     gw::WebPlatform& platform = runtime.platform();
-    // Every tab holds a copy of its own and stores it whole: one that went on with an older copy
-    // would store over what another tab saved since. So a tab opens the newest copy again as soon
-    // as another one stores it.
-    page.storage.setOnSaved([] {
-        gw::page::postToOtherTabs(nlohmann::json{{"event", kStoredEvent}}.dump());
-    });
-    platform.listen(kStoredEvent, [&page](const nlohmann::json&) { page.startup.reload(); });
     gw::page::listen({[&platform](const std::string& message) { platform.fromOtherTab(message); },
                       [&platform](const std::string& event) { platform.pageEvent(event); },
-                      [&page] { page.storage.flush(); }});
+                      [&page] { page.storage.flush(); },
+                      // Every tab holds a copy of its own and stores it whole: one that went on
+                      // with an older copy would store over what another tab saved since. So a
+                      // tab opens the newest copy again as soon as another one stores it.
+                      [&page](const std::string& key) {
+                          if (key != gw::PageStorage::kKey)
+                              return;
+                          qCInfo(lcPage) << "another tab stored its copy";
+                          page.startup.reload();
+                      }});
 }
 
 // The loading screen is drawn first; the database opens once it is on screen.
