@@ -18,16 +18,11 @@ const storedText = (page) => page.evaluate((key) => localStorage.getItem(key), S
 const storedHas = (text, words) =>
   text !== null && Buffer.from(text, 'base64').includes(Buffer.from(words));
 
-// Capture through the shortcut; Tab reaches the form's "Task for today" chip before Enter saves.
-async function capture(app, words, { asTask = false } = {}) {
+// A thought parked through the capture shortcut: typed, and Enter saves it.
+async function capture(app, words) {
   await app.page.keyboard.press('Control+Shift+Space');
   await app.waitForLog('gw:capture-open');
   await app.page.keyboard.type(words);
-  if (asTask) {
-    await app.page.keyboard.press('Tab');
-    await app.page.keyboard.press('Space');
-    await app.page.keyboard.press('Shift+Tab');
-  }
   await app.page.keyboard.press('Enter');
   await app.waitForLog('gw:capture-close');
 }
