@@ -6,7 +6,8 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGW_WERROR=$(WERROR)
 TEST_JOBS ?= $(shell nproc)
 
 .PHONY: deps configure build sanitize-build run test screenshots bench soak format install package \
-	windows test-windows
+	windows test-windows \
+	web serve-web test-web
 
 deps:
 	@scripts/install-deps.sh
@@ -73,3 +74,19 @@ windows: configure
 test-windows: windows
 	@cmake --build $(WIN_BUILD)
 	@cd $(WIN_BUILD) && ctest --output-on-failure --timeout 300 -j$(TEST_JOBS)
+
+# The browser version, built with the WebAssembly SDK that GW_WASM_SDK names (its folder or its
+# tarball) into $(WEB_BUILD)/dist, a folder any static web server can serve.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
+export GW_WASM_SDK ?= $(wildcard ../shared/toolchains/wasm)
+
+web: deps
+	@scripts/build-web.sh $(WEB_BUILD)
+
+serve-web: web
+	@echo "Serving http://127.0.0.1:$(WEB_PORT)/"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/dist
+
+test-web: web
+	@node tests/web/run.js $(WEB_BUILD)/dist

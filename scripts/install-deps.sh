@@ -16,6 +16,8 @@ packages=(
   clang libclang-rt-14-dev faketime at-spi2-core python3-pyatspi
   desktop-file-utils appstream lintian
   qt6-wayland sway
+  # The browser version: the compiler its SDK was built for, and a browser to test it in.
+  emscripten chromium
 )
 
 missing=()
@@ -39,4 +41,9 @@ fi
 
 if [ ! -d resources/icons/node_modules/@tabler/icons ]; then
   (cd resources/icons && npm ci --no-audit --no-fund --loglevel=error)
+fi
+
+if [ ! -d tests/web/node_modules/playwright-core ]; then
+  # The tests drive the machine's own Chromium; no browser is downloaded.
+  (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi

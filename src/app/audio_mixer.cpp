@@ -14,7 +14,8 @@ std::uint64_t AudioMixer::frameAt(double seconds) const {
 }
 
 AudioMixer::Voice* AudioMixer::findLoop(LoopId loop) {
-    auto it = std::ranges::find_if(voices_, [loop](const Voice& v) { return v.id == loop; });
+    auto it = std::find_if(voices_.begin(), voices_.end(),
+                           [loop](const Voice& v) { return v.id == loop; });
     return it == voices_.end() ? nullptr : &*it;
 }
 
@@ -74,7 +75,7 @@ bool AudioMixer::mixVoice(Voice& voice, std::span<float> out) const {
 }
 
 void AudioMixer::render(std::span<float> out) {
-    std::ranges::fill(out, 0.0f);
+    std::fill(out.begin(), out.end(), 0.0f);
     std::erase_if(voices_, [&](Voice& voice) { return !mixVoice(voice, out); });
     frame_ += out.size();
 }

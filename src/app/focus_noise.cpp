@@ -28,7 +28,8 @@ double noiseLevel(double volume) {
 
 void fillNoise(NoiseKind kind, std::span<float> samples, const UniformRandom& random) {
     if (kind == NoiseKind::White) {
-        std::ranges::generate(samples, [&] { return static_cast<float>(2.0 * random() - 1.0); });
+        std::generate(samples.begin(), samples.end(),
+                      [&] { return static_cast<float>(2.0 * random() - 1.0); });
         return;
     }
     // Paul Kellet's refined pink-noise filter: a sum of leaky integrators tuned to fall

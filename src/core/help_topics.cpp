@@ -8,12 +8,13 @@
 namespace gw {
 namespace {
 
-constexpr std::array<HelpTopicInfo, 32> kTopics{{
+constexpr std::array<HelpTopicInfo, 33> kTopics{{
     {"what", "start", "/", "nav.today"},
     {"firstSession", "start", "/", "nav.today"},
     {"privacy", "start", "/settings", "nav.settings"},
     {"installMac", "start", "", ""},
     {"installWindows", "start", "", ""},
+    {"browser", "start", "", ""},
     {"sessionLength", "sessions", "/plan", "nav.plan"},
     {"plan", "sessions", "/plan", "nav.plan"},
     {"rotation", "sessions", "/plan", "nav.plan"},

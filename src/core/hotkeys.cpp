@@ -203,7 +203,14 @@ Os detectOs(std::string_view platformText) {
     return Os::Unknown;
 }
 
-Os hostOs() {
+namespace {
+
+std::optional<Os>& hostOsOverride() {
+    static std::optional<Os> os;
+    return os;
+}
+
+Os builtForOs() {
 #if defined(__APPLE__)
     return Os::MacOs;
 #elif defined(_WIN32)
@@ -213,6 +220,16 @@ Os hostOs() {
 #else
     return Os::Unknown;
 #endif
+}
+
+} // namespace
+
+Os hostOs() {
+    return hostOsOverride().value_or(builtForOs());
+}
+
+void setHostOs(std::optional<Os> os) {
+    hostOsOverride() = os;
 }
 
 std::string formatHotkey(std::string_view accelerator, Os os) {

@@ -17,8 +17,11 @@ std::string_view osName(Os os);
 // Reads the system from a platform description such as a user-agent text.
 Os detectOs(std::string_view platformText);
 
-// The system this program was built for.
+// The system this program runs on: the one it was built for, unless a host that learns it only
+// at run time (the browser page, from its user agent) has said otherwise.
 Os hostOs();
+// Empty goes back to the build's own answer.
+void setHostOs(std::optional<Os> os);
 
 // One key press: the key's text ("p", " ", "F1"), its physical key code ("KeyP", "Space") and
 // the modifier states.

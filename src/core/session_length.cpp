@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -98,27 +97,40 @@ std::optional<std::int64_t> hoursColonMinutes(std::string_view text) {
     return wholeNumber(hours) * 60 + wholeNumber(minutes);
 }
 
+// The number the digits spell, with `fraction` after the decimal point: one correctly rounded
+// division while the digits fit a double's whole numbers, and far beyond any session otherwise.
+double decimalValue(std::string_view whole, std::string_view fraction) {
+    double digits = 0;
+    double scale = 1;
+    for (const char digit : whole) {
+        digits = digits * 10 + (digit - '0');
+    }
+    for (const char digit : fraction) {
+        digits = digits * 10 + (digit - '0');
+        scale *= 10;
+    }
+    return digits / scale;
+}
+
 // "1.5h", "1,5 hours", "2h15m"
 std::optional<std::int64_t> hoursWithUnit(std::string_view text) {
     Scanner scan(text);
-    std::string number(scan.digits());
-    if (number.empty()) {
+    const auto whole = scan.digits();
+    if (whole.empty()) {
         return std::nullopt;
     }
+    std::string_view fraction;
     if (scan.eat('.') || scan.eat(',')) {
-        const auto fraction = scan.digits();
+        fraction = scan.digits();
         if (fraction.empty()) {
             return std::nullopt;
         }
-        number += '.';
-        number += fraction;
     }
     if (!scan.eatUnit(kHourUnits)) {
         return std::nullopt;
     }
-    double hours = 0;
-    const auto parsed = std::from_chars(number.data(), number.data() + number.size(), hours);
-    if (parsed.ec == std::errc::result_out_of_range) {
+    double hours = decimalValue(whole, fraction);
+    if (!std::isfinite(hours)) {
         hours = std::numeric_limits<double>::max();
     }
     const std::int64_t fromHours = roundHalfUp(hours * 60);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -11,11 +10,13 @@ namespace {
 
 // Three decimals whatever the process locale: Qt sets LC_NUMERIC from the desktop, and a comma
 // would break the path.
+// Three decimals with a point whatever the locale, rounded half away from zero.
 std::string fixed3(double value) {
-    std::array<char, 32> text{};
-    const auto end =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 3);
-    return {text.data(), end.ptr};
+    const long long thousandths = std::llround(std::abs(value) * 1000);
+    std::string fraction = std::to_string(thousandths % 1000);
+    fraction.insert(0, 3 - fraction.size(), '0');
+    const std::string sign = value < 0 && thousandths != 0 ? "-" : "";
+    return sign + std::to_string(thousandths / 1000) + "." + fraction;
 }
 
 std::string number(double value) {

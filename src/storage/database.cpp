@@ -107,6 +107,10 @@ void Database::setBusyTimeout(int milliseconds) {
     sqlite3_busy_timeout(db_, milliseconds);
 }
 
+void Database::forgetStatements() {
+    cache_.clear();
+}
+
 void Database::fail() const {
     throw DatabaseError(sqlite3_errmsg(db_), sqlite3_extended_errcode(db_));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -85,6 +86,16 @@ public:
     // online backup (the log beside the file included).
     void backupTo(const std::string& path);
 
+    // The whole database as the bytes of a file, and a connection's database replaced by such
+    // bytes: how a host without files (the browser) keeps it. Throws DatabaseError, holding what
+    // it held before, when the bytes are not a database.
+    std::vector<unsigned char> image();
+    void loadImage(const std::vector<unsigned char>& bytes);
+
+    // Called once for every transaction that wrote, as it commits; it must not use this
+    // connection. An empty function stops the calls.
+    void setAfterWrite(std::function<void()> afterWrite);
+
 private:
     enum class Mode { Read, Write };
 
@@ -110,12 +121,15 @@ private:
     void rollback() noexcept;
 
     struct Statement;
+    // Before the schema they were prepared for goes.
+    void forgetStatements();
     Statement& prepare(std::string_view sql, const DbValues& values);
     [[noreturn]] void fail() const;
 
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Statement>> cache_;
     int depth_ = 0;
+    std::function<void()> afterWrite_;
 };
 
 // Reads every page of the database file at `path` through a read-only connection, as SQLite's

@@ -37,7 +37,9 @@ void updateColumns(const RepoContext& ctx, std::string_view table, const std::st
     std::string assignments;
     DbValues values;
     for (const auto& [field, value] : patch) {
-        const auto column = std::ranges::find(columns, field, &ColumnMap::value_type::first);
+        const auto column =
+            std::find_if(columns.begin(), columns.end(),
+                         [&name = field](const auto& entry) { return entry.first == name; });
         if (column == columns.end()) {
             continue;
         }

@@ -64,6 +64,7 @@ UiBridges::UiBridges(QObject& startup, Clock clock) : now(std::move(clock)) {
     exposeShared("Router", router);
     exposeShared("Organise", organise);
     exposeShared("ShellKeys", shellKeys);
+    exposeShared("PageWindows", pageWindows);
     exposeShared("Startup", startup);
 }
 

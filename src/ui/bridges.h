@@ -23,6 +23,7 @@
 #include "ui/session/session_prompt_model.h"
 #include "ui/settings/settings_model.h"
 #include "ui/shell/organise_state.h"
+#include "ui/shell/page_windows.h"
 #include "ui/shell/router.h"
 #include "ui/shell/shell_key_filter.h"
 #include "ui/shell/shell_model.h"
@@ -98,6 +99,7 @@ public:
     Router router;
     OrganiseState organise{OrganiseState::defaultFilePath(), router};
     ShellKeyFilter shellKeys{router, shell};
+    PageWindows pageWindows;
 
 private:
     // Registers a screen's model for QML under `name` and lets it follow the store.

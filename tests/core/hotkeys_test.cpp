@@ -52,6 +52,19 @@ TEST(FormatHotkey, UsesSymbolsOnlyOnMac) {
     }
 }
 
+// The browser learns the system from the user agent: the key caps and the matching follow it,
+// and forgetting it gives the build's own answer back.
+TEST(HostOs, FollowsTheSystemAHostNamesAtRunTime) {
+    const Os built = hostOs();
+    setHostOs(Os::MacOs);
+    EXPECT_EQ(formatHotkey("CommandOrControl+Shift+Space"), "⌘⇧Space");
+    EXPECT_TRUE(matchesHotkey({"p", "KeyP", true, false, true, false}, "CommandOrControl+Shift+P"));
+    setHostOs(Os::Windows);
+    EXPECT_EQ(formatHotkey("CommandOrControl+Shift+Space"), "Ctrl+Shift+Space");
+    setHostOs(std::nullopt);
+    EXPECT_EQ(hostOs(), built);
+}
+
 KeyPress press(std::string key, std::string code, bool meta, bool ctrl, bool shift, bool alt) {
     return KeyPress{std::move(key), std::move(code), meta, ctrl, shift, alt};
 }

@@ -63,7 +63,7 @@ protected:
 TEST_F(HelpModelTest, BrowsingShowsEveryTopicUnderItsSection) {
     EXPECT_FALSE(model->searching());
     EXPECT_EQ(model->resultsHeading(), QString());
-    ASSERT_EQ(model->topics()->rowCount(), 32);
+    ASSERT_EQ(model->topics()->rowCount(), 33);
     QStringList headings = column(HelpTopicList::SectionHeadingRole);
     headings.removeAll(QString());
     EXPECT_EQ(headings, (QStringList{"Getting started", "Sessions and the timer",
@@ -102,7 +102,7 @@ TEST_F(HelpModelTest, SearchListsTheMatchesBestFirstUnderACountedHeading) {
     }
     model->setQuery(" ");
     EXPECT_FALSE(model->searching());
-    EXPECT_EQ(model->topics()->rowCount(), 32);
+    EXPECT_EQ(model->topics()->rowCount(), 33);
 }
 
 TEST_F(HelpModelTest, MarksCountTheCharactersQmlDraws) {

@@ -158,6 +158,8 @@ FocusScope {
 
     AwayCheckIn {}
 
+    InPageWindows {}
+
     ShortcutsDialog {
         id: shortcuts
         onCloseRequested: open = false

@@ -58,8 +58,7 @@ std::string databaseFile(AppStore& store) {
     throw std::runtime_error("No database file");
 }
 
-std::string buildExport(const std::string& file, const QString& kind, std::int64_t at) {
-    Database db(file);
+std::string buildExport(Database& db, const QString& kind, std::int64_t at) {
     Repositories repos(db, [at] { return at; });
     if (kind == QLatin1String("csv"))
         return exportHistoryCsv(repos);
@@ -250,12 +249,17 @@ void SettingsModel::exportData(const QString& kind) {
         kind == QLatin1String("csv") ? historyFileName(today) : exportFileName(today);
     exporting_ = kind;
     Q_EMIT exportChanged();
+    if (file.empty() || !QT_CONFIG(thread)) {
+        exportInPlace(kind, fileName, at);
+        return;
+    }
     QPointer<SettingsModel> self(this);
     QThread* worker = QThread::create([self, file, kind, at, fileName] {
         std::string text;
         QString error;
         try {
-            text = buildExport(file, kind, at);
+            Database db(file);
+            text = buildExport(db, kind, at);
         } catch (const std::exception& e) {
             error = QString::fromStdString(e.what());
         }
@@ -269,6 +273,20 @@ void SettingsModel::exportData(const QString& kind) {
     });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     worker->start();
+}
+
+// An in-memory database has no second connection, and a Qt without threads (the browser's) no
+// worker: the export is built from the store's own connection, in one go.
+void SettingsModel::exportInPlace(const QString& kind, const std::string& fileName,
+                                  std::int64_t at) {
+    std::string text;
+    QString error;
+    try {
+        text = buildExport(store()->services().repos->db, kind, at);
+    } catch (const std::exception& e) {
+        error = QString::fromStdString(e.what());
+    }
+    finishExport(kind, fileName, text, error);
 }
 
 void SettingsModel::finishExport(const QString& kind, const std::string& fileName,

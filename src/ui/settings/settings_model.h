@@ -84,6 +84,7 @@ private:
     };
     HotkeyRows refusalsFor(const Settings& settings) const;
     void saveValue(const std::string& key, const nlohmann::json& value);
+    void exportInPlace(const QString& kind, const std::string& fileName, std::int64_t at);
     void finishExport(const QString& kind, const std::string& fileName, const std::string& text,
                       const QString& error);
 

@@ -1,12 +1,11 @@
 #include "ui/shell/organise_state.h"
 
-#include "desktop/host.h"
 #include "ui/shell/navigation_items.h"
 #include "ui/shell/router.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace gw {
 
@@ -19,7 +18,9 @@ OrganiseState::OrganiseState(const QString& filePath, const Router& router, QObj
 }
 
 QString OrganiseState::defaultFilePath() {
-    return QFileInfo(Host::databasePath()).dir().filePath(QStringLiteral("ui-state.ini"));
+    // Beside the database, in the per-user folder of whichever host runs the screens.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("ui-state.ini"));
 }
 
 bool OrganiseState::headerCurrent() const {

@@ -38,20 +38,24 @@ struct BackgroundReads::Connection {
 BackgroundReads::BackgroundReads(QObject* parent)
     : QObject(parent), connection_(std::make_shared<Connection>()),
       latest_(std::make_shared<std::atomic<int>>(0)) {
+#if QT_CONFIG(thread)
     pool_.setMaxThreadCount(1);
+#endif
 }
 
 BackgroundReads::~BackgroundReads() {
+#if QT_CONFIG(thread)
     pool_.clear();
     pool_.waitForDone();
+#endif
 }
 
 void BackgroundReads::submit(AppStore& store, std::function<void(Repositories&)> work,
                              std::function<void()> finish) {
-    const int request = ++*latest_;
+    [[maybe_unused]] const int request = ++*latest_;
     Repositories& own = *store.services().repos;
     const std::string file = databaseFile(own.db);
-    if (file.empty()) {
+    if (file.empty() || !QT_CONFIG(thread)) {
         try {
             work(own);
         } catch (const std::exception&) {
@@ -60,6 +64,7 @@ void BackgroundReads::submit(AppStore& store, std::function<void(Repositories&)>
         finish();
         return;
     }
+#if QT_CONFIG(thread)
     auto latest = latest_;
     auto connection = connection_;
     pool_.start([this, request, latest, connection, file, work, finish] {
@@ -81,6 +86,7 @@ void BackgroundReads::submit(AppStore& store, std::function<void(Repositories&)>
             },
             Qt::QueuedConnection);
     });
+#endif
 }
 
 } // namespace gw

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#if QT_CONFIG(thread)
 #include <QThreadPool>
+#endif
 
 #include <atomic>
 #include <functional>
@@ -17,7 +19,8 @@ class Repositories;
 // so a month or a day of a long history never holds up the window. Only the latest request's
 // result is shown: one that finishes after a newer request was made is dropped, as is a read
 // that fails (the screen keeps what it showed). A database without a file (in memory) has no
-// second connection; it is read in place.
+// second connection, and a Qt without threads (the browser's) has no worker: both are read in
+// place.
 class BackgroundReads : public QObject {
 public:
     explicit BackgroundReads(QObject* parent = nullptr);
@@ -40,7 +43,9 @@ private:
     void submit(AppStore& store, std::function<void(Repositories&)> work,
                 std::function<void()> finish);
 
+#if QT_CONFIG(thread)
     QThreadPool pool_;
+#endif
     std::shared_ptr<Connection> connection_;
     std::shared_ptr<std::atomic<int>> latest_;
 };

@@ -79,7 +79,7 @@ Item {
             compare(Router.location, "/help")
             compare(search(shell).text, "")
             verify(!clear.visible)
-            compare(cards(shell).length, 32)
+            compare(cards(shell).length, 33)
         }
 
         function test_slash_data() {
@@ -99,7 +99,7 @@ Item {
         }
 
         function test_topicInTheAddressOpensAndScrollsToIt_data() {
-            return [{ tag: "browsing", location: "/help?topic=export", id: "export", count: 32 },
+            return [{ tag: "browsing", location: "/help?topic=export", id: "export", count: 33 },
                     { tag: "with a search", location: "/help?q=pause&topic=timer", id: "timer", count: 4 }]
         }
         function test_topicInTheAddressOpensAndScrollsToIt(data) {
