@@ -6,7 +6,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+class QWindow;
 
 namespace gw {
 
@@ -19,7 +22,8 @@ class Tray;
 std::unique_ptr<GlobalHotkeys> makeGlobalHotkeys();
 // `tray` is where a system without a notification service of its own shows them.
 std::unique_ptr<Notifications> makeNotifications(Tray& tray);
-std::unique_ptr<TaskbarProgressIndicator> makeTaskbarProgress();
+// `mainWindow` is the window whose taskbar button shows it, where the system draws it so.
+std::unique_ptr<TaskbarProgressIndicator> makeTaskbarProgress(std::function<QWindow*()> mainWindow);
 std::unique_ptr<DesktopLooks> makeDesktopLooks();
 
 // Whatever the desktop must find before it counts the running program as Gladwhirl (the

@@ -21,7 +21,8 @@ std::unique_ptr<Notifications> makeNotifications(Tray&) {
     return std::make_unique<FreedesktopNotifications>();
 }
 
-std::unique_ptr<TaskbarProgressIndicator> makeTaskbarProgress() {
+// The launcher-entry signal names the program, not a window.
+std::unique_ptr<TaskbarProgressIndicator> makeTaskbarProgress(std::function<QWindow*()>) {
     return std::make_unique<TaskbarProgressSignal>();
 }
 

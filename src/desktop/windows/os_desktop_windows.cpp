@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <iterator>
+#include <utility>
 
 #include <windows.h>
 
@@ -22,8 +23,10 @@ std::unique_ptr<Notifications> makeNotifications(Tray& tray) {
     return std::make_unique<TrayBalloonNotifications>(tray);
 }
 
-std::unique_ptr<TaskbarProgressIndicator> makeTaskbarProgress() {
-    return std::make_unique<WindowsTaskbarProgress>();
+std::unique_ptr<TaskbarProgressIndicator>
+makeTaskbarProgress(std::function<QWindow*()> mainWindow) {
+    return std::make_unique<WindowsTaskbarProgress>(std::move(mainWindow),
+                                                    makeShellTaskbarButton());
 }
 
 // Nothing is read from the desktop yet: the application palette decides.
