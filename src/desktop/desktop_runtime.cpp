@@ -43,6 +43,7 @@ DesktopRuntime::DesktopRuntime(AppWindows& windows, Tray& tray, QObject* parent)
                     [&tray](const QString& tip) { tray.setToolTip(tip); }},
         *notifications_, *taskbar_);
     hotkeys_ = makeGlobalHotkeys();
+    resumeWatch_ = watchForResume([this] { commands_->systemResumed(); });
     audio_ = std::make_unique<DeferredAudioOutput>();
     sounds_ = std::make_unique<SoundPlayer>(*audio_);
     platform_ = std::make_unique<DesktopPlatform>(

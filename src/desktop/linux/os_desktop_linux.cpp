@@ -7,6 +7,7 @@
 #include "desktop/linux/taskbar_progress_launcher.h"
 
 #include <QDir>
+#include <QObject>
 #include <QStandardPaths>
 
 namespace gw {
@@ -19,6 +20,10 @@ std::unique_ptr<GlobalHotkeys> makeGlobalHotkeys() {
 // called directly.
 std::unique_ptr<Notifications> makeNotifications(Tray&) {
     return std::make_unique<FreedesktopNotifications>();
+}
+
+std::unique_ptr<QObject> watchForResume(std::function<void()>) {
+    return nullptr;
 }
 
 // The launcher-entry signal names the program, not a window.

@@ -3,6 +3,7 @@
 #include "desktop/desktop_looks.h"
 #include "desktop/windows/global_hotkeys_windows.h"
 #include "desktop/windows/notifications_windows.h"
+#include "desktop/windows/resume_watch_windows.h"
 #include "desktop/windows/taskbar_progress_windows.h"
 
 #include <QDir>
@@ -30,6 +31,10 @@ makeTaskbarProgress(std::function<QWindow*()> mainWindow) {
 }
 
 // Nothing is read from the desktop yet: the application palette decides.
+std::unique_ptr<QObject> watchForResume(std::function<void()> onResume) {
+    return std::make_unique<ResumeWatch>(std::move(onResume));
+}
+
 std::unique_ptr<DesktopLooks> makeDesktopLooks() {
     return std::make_unique<DesktopLooks>();
 }
