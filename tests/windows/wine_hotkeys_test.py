@@ -1,7 +1,7 @@
-"""Global shortcuts of the portable program under Wine: registered with the system at start, and
-the start/pause shortcut pressed while another program has the keyboard pauses the running block.
-Wine hands a WM_HOTKEY over only while one of its own windows has the focus, so the other program
-is Wine's notepad. Env: GW_ZIP."""
+"""Global shortcuts of the portable program under Wine: registered with the system at start; the
+start/pause shortcut pressed while another program has the keyboard pauses the running block.
+Wine hands a WM_HOTKEY over only while one of its own windows has the focus, so
+the other program is Wine's notepad. Env: GW_ZIP."""
 import os
 import shutil
 import sys
@@ -36,7 +36,7 @@ class WineHotkeysTest(unittest.TestCase):
         except sqlite3.Error:
             return False
 
-    def test_the_start_pause_shortcut_pauses_the_block_from_another_program(self):
+    def start_after_the_tour(self):
         first = self.desktop.launch(self.exe)
         self.desktop.main_window()
         wait_for(self.migrated, timeout=60, what="the database in the roaming profile")
@@ -46,23 +46,27 @@ class WineHotkeysTest(unittest.TestCase):
                  what="the window gone")
         finish_tour(self.desktop.database)
         write_setting(self.desktop.database, "sessionMinutes", 45)
-
         app = self.desktop.launch(self.exe)
         window = self.desktop.main_window()
         time.sleep(3)
+        self.assertNotIn("could not register shortcut", self.desktop.output(app))
+        return app, window
+
+    def other_program(self):
+        self.desktop.background(["wine", "notepad"])
+        return wait_for(lambda: self.desktop.window_ids("Notepad"), timeout=60,
+                        what="Wine's notepad")[0]
+
+    def test_the_start_pause_shortcut_pauses_the_block_from_another_program(self):
+        app, window = self.start_after_the_tour()
         # Today gives "Start a session" the focus; the prompt gives it to its Start.
         self.desktop.keys(window, "space")
         time.sleep(2)
         self.desktop.keys(window, "space")
         wait_for(lambda: self.desktop.query("SELECT id FROM blocks WHERE status = 'active'"),
                  timeout=30, what="an active block")
-        log = self.desktop.output(app)
-        self.assertNotIn("could not register shortcut", log)
 
-        self.desktop.background(["wine", "notepad"])
-        notepad = wait_for(lambda: self.desktop.window_ids("Notepad"), timeout=60,
-                           what="Wine's notepad")[0]
-        self.desktop.keys(notepad, "ctrl+shift+p")
+        self.desktop.keys(self.other_program(), "ctrl+shift+p")
         wait_for(lambda: self.desktop.query(
             "SELECT count(*) FROM events WHERE type = 'block_paused'")[0][0] == 1, timeout=30,
             what="the block paused by the shortcut")
