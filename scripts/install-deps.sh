@@ -20,6 +20,13 @@ packages=(
   emscripten chromium
 )
 
+# --- Windows: the MinGW-w64 cross compiler, the host Qt tools the kit's build uses, Wine to run
+# the result and NSIS and zip to package it (make windows, make test-windows) ---
+packages+=(
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev-tools qt6-declarative-dev-tools
+  wine wine64 nsis zip xz-utils
+)
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")

@@ -34,7 +34,7 @@ constexpr int kSyncTickMs = 1000;
 DesktopRuntime::DesktopRuntime(AppWindows& windows, Tray& tray, QObject* parent)
     : QObject(parent), windows_(windows) {
     notifications_ = makeNotifications(tray);
-    taskbar_ = makeTaskbarProgress();
+    taskbar_ = makeTaskbarProgress([&windows]() -> QWindow* { return windows.main(); });
     commands_ = std::make_unique<DesktopHostCommands>(
         HostSurface{[&windows]() -> QWindow* { return windows.main(); },
                     [&windows] { windows.showMainWindow(); },
@@ -43,6 +43,7 @@ DesktopRuntime::DesktopRuntime(AppWindows& windows, Tray& tray, QObject* parent)
                     [&tray](const QString& tip) { tray.setToolTip(tip); }},
         *notifications_, *taskbar_);
     hotkeys_ = makeGlobalHotkeys();
+    resumeWatch_ = watchForResume([this] { commands_->systemResumed(); });
     audio_ = std::make_unique<DeferredAudioOutput>();
     sounds_ = std::make_unique<SoundPlayer>(*audio_);
     platform_ = std::make_unique<DesktopPlatform>(

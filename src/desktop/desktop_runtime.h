@@ -69,6 +69,7 @@ private:
     std::unique_ptr<TaskbarProgressIndicator> taskbar_;
     std::unique_ptr<DesktopHostCommands> commands_;
     std::unique_ptr<GlobalHotkeys> hotkeys_;
+    std::unique_ptr<QObject> resumeWatch_;
     std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<SoundPlayer> sounds_;
     std::unique_ptr<DesktopPlatform> platform_;

@@ -56,6 +56,9 @@ public:
     // Starts the once-a-second thread, measuring the first gap from now.
     void start();
 
+    // The system has just resumed: the time away is measured now rather than at the next tick.
+    void systemResumed() { ticker_.tickNow(); }
+
     // Read on every close of the main window: minimise (true) or hide (false).
     bool closeToTaskbar();
 

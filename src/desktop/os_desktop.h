@@ -6,7 +6,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+class QObject;
+class QWindow;
 
 namespace gw {
 
@@ -19,8 +23,14 @@ class Tray;
 std::unique_ptr<GlobalHotkeys> makeGlobalHotkeys();
 // `tray` is where a system without a notification service of its own shows them.
 std::unique_ptr<Notifications> makeNotifications(Tray& tray);
-std::unique_ptr<TaskbarProgressIndicator> makeTaskbarProgress();
+// `mainWindow` is the window whose taskbar button shows it, where the system draws it so.
+std::unique_ptr<TaskbarProgressIndicator> makeTaskbarProgress(std::function<QWindow*()> mainWindow);
 std::unique_ptr<DesktopLooks> makeDesktopLooks();
+
+// Calls `onResume` on the GUI thread when the system says it has woken from sleep, for as long
+// as the returned object lives; nothing where the system says nothing (the ticker's clock still
+// notices the time away within a second).
+std::unique_ptr<QObject> watchForResume(std::function<void()> onResume);
 
 // Whatever the desktop must find before it counts the running program as Gladwhirl (the
 // launcher entry that taskbars key their progress by). Failing is only logged.

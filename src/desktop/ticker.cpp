@@ -22,13 +22,21 @@ void Ticker::start() {
         [this, previousTick = elapsed_()](std::stop_token stop) { run(stop, previousTick); });
 }
 
+void Ticker::tickNow() {
+    {
+        const std::lock_guard lock(sleepMutex_);
+        nudged_ = true;
+    }
+    sleeping_.notify_all();
+}
+
 void Ticker::run(std::stop_token stop, std::int64_t previousTick) {
     std::int64_t suspended = suspendedMs();
     while (!stop.stop_requested()) {
         {
             std::unique_lock lock(sleepMutex_);
             sleeping_.wait_for(lock, stop, std::chrono::milliseconds(TICK_MS),
-                               [] { return false; });
+                               [this] { return std::exchange(nudged_, false); });
         }
         if (stop.stop_requested()) {
             return;

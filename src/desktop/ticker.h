@@ -36,6 +36,9 @@ public:
 
     // The first gap is measured from now.
     void start();
+    // Ticks at once instead of at the end of the second, as when the system says it has just
+    // woken: the time away is measured and reported then.
+    void tickNow();
 
 private:
     void run(std::stop_token stop, std::int64_t previousTick);
@@ -46,6 +49,7 @@ private:
     Clock elapsed_;
     std::mutex sleepMutex_;
     std::condition_variable_any sleeping_;
+    bool nudged_ = false; // under sleepMutex_
     std::jthread thread_;
 };
 

@@ -47,7 +47,7 @@ struct DesktopPlatformTest : ::testing::Test {
                                    [this] { return otherAppFocus; },
                                    [this](std::uint32_t w) { focusedAgain.push_back(w); }}) {}
     RecordingHost host;
-    // This system's own hotkeys: offscreen, none of them can grab a key.
+    // This system's own hotkeys: offscreen Linux cannot grab a key; Windows can.
     std::unique_ptr<GlobalHotkeys> hotkeys = makeGlobalHotkeys();
     test::RecordingNotifications notifications;
     QWindow mini;
@@ -173,15 +173,22 @@ TEST_F(DesktopPlatformTest, MissingWindowsDoNothing) {
     unsubscribe();
 }
 
-// Offscreen no system lets a program grab keys, so every registration fails as a desktop that
-// grabs no keys would (Wayland, Windows for now): the settings hear which accelerator and why, and
-// which shortcut the application left out, even when they ask long after.
+// A registration that fails, as every one does where the desktop grabs no keys (Wayland,
+// offscreen Linux): the settings hear which accelerator and why, and which shortcut the
+// application left out, even when they ask long after.
 TEST_F(DesktopPlatformTest, ShortcutsThatCouldNotBeRegisteredAreReportedWithTheirReason) {
+    // A modifier no keyboard has: refused everywhere, for the first reason each system finds
+    // (offscreen Linux grabs nothing at all).
+#ifdef _WIN32
+    const char* reason = "unknown-key";
+#else
+    const char* reason = "unsupported";
+#endif
     std::vector<nlohmann::json> early;
     platform.listen("shortcut-status", [&](const nlohmann::json& s) { early.push_back(s); });
-    EXPECT_FALSE(platform.registerShortcut("hotkeyStartPause", "CommandOrControl+Shift+P", [] {}));
+    EXPECT_FALSE(platform.registerShortcut("hotkeyStartPause", "Hyper+P", [] {}));
     platform.skipShortcut("hotkeyCapture", "duplicate");
-    const nlohmann::json failed = {{"refused", {{"CommandOrControl+Shift+P", "unsupported"}}},
+    const nlohmann::json failed = {{"refused", {{"Hyper+P", reason}}},
                                    {"skipped", {{"hotkeyCapture", "duplicate"}}}};
     ASSERT_FALSE(early.empty());
     EXPECT_EQ(early.back(), failed);

@@ -9,6 +9,7 @@
 #include "desktop/linux/wayland_session.h"
 
 #include <QDir>
+#include <QObject>
 #include <QStandardPaths>
 
 namespace gw {
@@ -25,7 +26,12 @@ std::unique_ptr<Notifications> makeNotifications(Tray&) {
     return std::make_unique<FreedesktopNotifications>();
 }
 
-std::unique_ptr<TaskbarProgressIndicator> makeTaskbarProgress() {
+std::unique_ptr<QObject> watchForResume(std::function<void()>) {
+    return nullptr;
+}
+
+// The launcher-entry signal names the program, not a window.
+std::unique_ptr<TaskbarProgressIndicator> makeTaskbarProgress(std::function<QWindow*()>) {
     return std::make_unique<TaskbarProgressSignal>();
 }
 

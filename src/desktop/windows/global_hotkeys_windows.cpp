@@ -1,22 +1,151 @@
 #include "desktop/windows/global_hotkeys_windows.h"
 
+#include "core/windows_keys.h"
+
 #include <QLoggingCategory>
+#include <QMetaObject>
+
+#include <utility>
+
+#include <windows.h>
 
 namespace gw {
 
 Q_LOGGING_CATEGORY(lcHotkeys, "gladwhirl.hotkeys", QtInfoMsg)
 
-bool WindowsGlobalHotkeys::registerShortcut(const QString& accelerator, std::function<void()>,
-                                            const ShortcutLabel&) {
-    qCWarning(lcHotkeys).noquote() << "[gladwhirl] could not register shortcut" << accelerator
-                                   << "global shortcuts are not supported on Windows yet";
-    failures_[accelerator] = HotkeyFailure::Unsupported;
-    return false;
+namespace {
+
+constexpr wchar_t WINDOW_CLASS[] = L"GladwhirlHotkeys";
+// RegisterHotKey reserves the ids above this for shared libraries.
+constexpr int LAST_APPLICATION_ID = 0xBFFF;
+
+// A window of their own rather than a Qt one: it lives as long as the registrations, whatever
+// happens to the main window, and Windows' own modal loops (a native dialog, a window being
+// dragged) still dispatch to it.
+LRESULT CALLBACK hotkeyWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_HOTKEY) {
+        if (auto* owner =
+                reinterpret_cast<WindowsGlobalHotkeys*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+            owner->pressed(LOWORD(lParam), HIWORD(lParam));
+        }
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND makeHotkeyWindow() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSW windowClass{};
+    if (!GetClassInfoW(instance, WINDOW_CLASS, &windowClass)) {
+        windowClass.lpfnWndProc = hotkeyWindowProc;
+        windowClass.hInstance = instance;
+        windowClass.lpszClassName = WINDOW_CLASS;
+        if (!RegisterClassW(&windowClass))
+            return nullptr;
+    }
+    return CreateWindowExW(0, WINDOW_CLASS, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance,
+                           nullptr);
+}
+
+} // namespace
+
+WindowsGlobalHotkeys::WindowsGlobalHotkeys(QObject* parent) : QObject(parent) {
+    HWND window = makeHotkeyWindow();
+    if (!window) {
+        qCWarning(lcHotkeys) << "no window for global hotkeys; error" << GetLastError();
+        return;
+    }
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    window_ = window;
+}
+
+WindowsGlobalHotkeys::~WindowsGlobalHotkeys() {
+    unregisterAll();
+    if (window_)
+        DestroyWindow(static_cast<HWND>(window_));
+}
+
+bool WindowsGlobalHotkeys::isRegistered(const QString& accelerator) const {
+    return registrations_.contains(accelerator);
+}
+
+bool WindowsGlobalHotkeys::registerShortcut(const QString& accelerator,
+                                            std::function<void()> onPress, const ShortcutLabel&) {
+    unregister(accelerator);
+    if (!window_) {
+        refuse(accelerator, HotkeyFailure::Unsupported, "no window to receive it");
+        return false;
+    }
+    const auto parsed = parseWindowsAccelerator(accelerator.toStdString());
+    if (!parsed) {
+        refuse(accelerator, HotkeyFailure::UnknownKey, "unknown key or modifier");
+        return false;
+    }
+    if (nextId_ > LAST_APPLICATION_ID) {
+        refuse(accelerator, HotkeyFailure::Refused, "no hotkey ids left");
+        return false;
+    }
+    const int id = nextId_++;
+    // Held keys repeat WM_HOTKEY unless asked not to.
+    if (!RegisterHotKey(static_cast<HWND>(window_), id, parsed->modifiers | MOD_NOREPEAT,
+                        parsed->virtualKey)) {
+        const bool taken = GetLastError() == ERROR_HOTKEY_ALREADY_REGISTERED;
+        refuse(accelerator, taken ? HotkeyFailure::Taken : HotkeyFailure::Refused,
+               taken ? "already taken by another program" : "refused by Windows");
+        return false;
+    }
+    registrations_.emplace(
+        accelerator, Registration{id, parsed->modifiers, parsed->virtualKey, std::move(onPress)});
+    return true;
+}
+
+void WindowsGlobalHotkeys::refuse(const QString& accelerator, HotkeyFailure why,
+                                  const char* reason) {
+    qCWarning(lcHotkeys).noquote()
+        << "[gladwhirl] could not register shortcut" << accelerator << reason;
+    failures_[accelerator] = why;
 }
 
 std::optional<HotkeyFailure> WindowsGlobalHotkeys::failure(const QString& accelerator) const {
     const auto found = failures_.find(accelerator);
     return found == failures_.end() ? std::nullopt : std::optional(found->second);
+}
+
+void WindowsGlobalHotkeys::unregister(const QString& accelerator) {
+    failures_.erase(accelerator);
+    const auto found = registrations_.find(accelerator);
+    if (found == registrations_.end())
+        return;
+    UnregisterHotKey(static_cast<HWND>(window_), found->second.id);
+    registrations_.erase(found);
+}
+
+void WindowsGlobalHotkeys::unregisterAll() {
+    for (const auto& [accelerator, registration] : registrations_)
+        UnregisterHotKey(static_cast<HWND>(window_), registration.id);
+    registrations_.clear();
+    failures_.clear();
+}
+
+void WindowsGlobalHotkeys::pressed(std::uint32_t modifiers, std::uint32_t virtualKey) {
+    for (const auto& [accelerator, registration] : registrations_) {
+        if (registration.modifiers != modifiers || registration.virtualKey != virtualKey)
+            continue;
+        // Later, not inside the window procedure: the callback may open windows. Looked up again
+        // then, since whoever registered it may have unregistered and gone meanwhile.
+        QMetaObject::invokeMethod(
+            this,
+            [this, key = accelerator] {
+                const auto still = registrations_.find(key);
+                if (still == registrations_.end())
+                    return;
+                // A copy: the callback may register the hotkeys again.
+                const auto onPress = still->second.onPress;
+                onPress();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
 }
 
 } // namespace gw

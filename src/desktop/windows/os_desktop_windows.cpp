@@ -3,12 +3,14 @@
 #include "desktop/desktop_looks.h"
 #include "desktop/windows/global_hotkeys_windows.h"
 #include "desktop/windows/notifications_windows.h"
+#include "desktop/windows/resume_watch_windows.h"
 #include "desktop/windows/taskbar_progress_windows.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
 #include <iterator>
+#include <utility>
 
 #include <windows.h>
 
@@ -22,11 +24,17 @@ std::unique_ptr<Notifications> makeNotifications(Tray& tray) {
     return std::make_unique<TrayBalloonNotifications>(tray);
 }
 
-std::unique_ptr<TaskbarProgressIndicator> makeTaskbarProgress() {
-    return std::make_unique<WindowsTaskbarProgress>();
+std::unique_ptr<TaskbarProgressIndicator>
+makeTaskbarProgress(std::function<QWindow*()> mainWindow) {
+    return std::make_unique<WindowsTaskbarProgress>(std::move(mainWindow),
+                                                    makeShellTaskbarButton());
 }
 
 // Nothing is read from the desktop yet: the application palette decides.
+std::unique_ptr<QObject> watchForResume(std::function<void()> onResume) {
+    return std::make_unique<ResumeWatch>(std::move(onResume));
+}
+
 std::unique_ptr<DesktopLooks> makeDesktopLooks() {
     return std::make_unique<DesktopLooks>();
 }
