@@ -15,6 +15,16 @@ controls="$dest/qml/QtQuick/Controls"
 for style in Fusion Imagine Material Universal Windows designer; do
   rm -rf "${controls:?}/$style"
 done
+# The helper copies QtQuick and QtQml with every module beneath them; the screens import none of
+# these, and only these modules' plugins load the DLLs that go with them.
+for module in QtQuick/Dialogs QtQuick/LocalStorage QtQuick/Particles QtQuick/NativeStyle \
+  QtQuick/tooling QtQml/XmlListModel; do
+  rm -rf "${dest:?}/qml/$module"
+done
+for dll in Qt6QuickDialogs2 Qt6QuickDialogs2QuickImpl Qt6QuickDialogs2Utils Qt6QmlLocalStorage \
+  Qt6Sql Qt6QuickParticles Qt6QmlXmlListModel; do
+  rm -f "$dest/$dll.dll"
+done
 # Pictures are PNG, which Qt Gui reads itself: no image-format plugins.
 rm -rf "$dest/plugins/imageformats"
 # Type descriptions are for tools, not for the running program.
