@@ -63,12 +63,9 @@ WIN_BUILD ?= build-win64
 GW_WIN64_SDK ?= $(wildcard ../shared/toolchains/win64)
 WIN_CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release -DGW_WERROR=$(WERROR)
 
-# The icon is drawn by a tool of the native build, so that one is configured first.
-windows: configure
-	@cmake --build $(BUILD) --target render_icons
+windows: deps
 	@cmake -S . -B $(WIN_BUILD) -G Ninja $(WIN_CMAKE_FLAGS) \
-		-DCMAKE_TOOLCHAIN_FILE=cmake/windows/toolchain.cmake -DGW_WIN64_SDK="$(GW_WIN64_SDK)" \
-		-DGW_HOST_BUILD="$(abspath $(BUILD))" >/dev/null
+		-DCMAKE_TOOLCHAIN_FILE=cmake/windows/toolchain.cmake -DGW_WIN64_SDK="$(GW_WIN64_SDK)" >/dev/null
 	@cmake --build $(WIN_BUILD) --target gladwhirl windows-packages
 
 test-windows: windows

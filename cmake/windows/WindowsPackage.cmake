@@ -4,12 +4,7 @@ enable_language(RC)
 set(gw_win ${PROJECT_BINARY_DIR}/windows)
 set(gw_windows_packaging ${PROJECT_SOURCE_DIR}/packaging/windows)
 
-# The icon comes from the same drawing as the Linux icons; the drawing tool needs the host's
-# QtSvg, so it runs from a native build of this tree.
-set(GW_HOST_BUILD "" CACHE PATH "A native build of this tree, whose render_icons draws the icon")
-if(NOT EXISTS ${GW_HOST_BUILD}/render_icons)
-  message(FATAL_ERROR "GW_HOST_BUILD must name a native build with render_icons built")
-endif()
+# The icon comes from the same drawing as the Linux icons, by the build machine's picture tools.
 find_program(GW_MAGICK convert REQUIRED)
 set(GW_ICO ${gw_win}/gladwhirl.ico)
 set(gw_icon_pngs)
@@ -17,10 +12,10 @@ foreach(size 16 24 32 48 64 256)
   list(APPEND gw_icon_pngs ${gw_win}/icons/${size}x${size}/apps/app.gladwhirl.desktop.png)
 endforeach()
 add_custom_command(OUTPUT ${GW_ICO}
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${GW_HOST_BUILD}/render_icons
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${GW_RENDER_ICONS}
           ${gw_win}/icons
   COMMAND ${GW_MAGICK} ${gw_icon_pngs} ${GW_ICO}
-  DEPENDS ${GW_HOST_BUILD}/render_icons
+  DEPENDS picture_tools
   COMMENT "Drawing the Windows icon")
 configure_file(${gw_windows_packaging}/gladwhirl.rc.in ${gw_win}/gladwhirl.rc @ONLY)
 target_sources(gladwhirl PRIVATE ${gw_win}/gladwhirl.rc)

@@ -115,7 +115,8 @@ Platform::Unsubscribe WebPlatform::onWake(std::function<void(std::int64_t)> call
 }
 
 // A page hears keys only while it has the keyboard, so every well-formed accelerator is taken.
-bool WebPlatform::registerShortcut(const std::string& accelerator, std::function<void()> callback) {
+bool WebPlatform::registerShortcut(const std::string&, const std::string& accelerator,
+                                   std::function<void()> callback) {
     shortcuts_.emplace_back(accelerator, std::move(callback));
     shortcutStatus_.registered(accelerator);
     deliver(kShortcutStatusEvent, shortcutStatus_.message());

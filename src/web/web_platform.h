@@ -38,7 +38,8 @@ public:
     Unsubscribe onAlarm(std::function<void(const std::string& id)> callback) override;
     Unsubscribe onWake(std::function<void(std::int64_t gapMs)> callback) override;
 
-    bool registerShortcut(const std::string& accelerator, std::function<void()> callback) override;
+    bool registerShortcut(const std::string& name, const std::string& accelerator,
+                          std::function<void()> callback) override;
     void skipShortcut(const std::string& name, const std::string& reason) override;
     void unregisterAllShortcuts() override;
 
