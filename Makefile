@@ -2,7 +2,7 @@ BUILD ?= build
 PREFIX ?= /usr/local
 WERROR ?= OFF
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGW_WERROR=$(WERROR)
-# Tests run side by side: each end-to-end run brings its own X server, bus and folders.
+# Tests run side by side, apart from the end-to-end runs, which take the machine one at a time.
 TEST_JOBS ?= $(shell nproc)
 
 .PHONY: deps configure build sanitize-build run test screenshots bench soak format install package \
