@@ -37,7 +37,9 @@ void Database::loadImage(const std::vector<unsigned char>& bytes) {
         auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(source.size() + 1));
         if (!buffer)
             throw DatabaseError("out of memory", SQLITE_NOMEM);
-        std::memcpy(buffer, source.data(), source.size());
+        // An empty image has no data pointer, which memcpy may not be given even for no bytes.
+        if (!source.empty())
+            std::memcpy(buffer, source.data(), source.size());
         if (source.size() > kReadVersionAt && buffer[kWriteVersionAt] == kWalVersion &&
             buffer[kReadVersionAt] == kWalVersion) {
             buffer[kWriteVersionAt] = kJournalVersion;
