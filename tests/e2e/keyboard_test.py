@@ -138,8 +138,9 @@ class KeyboardTest(unittest.TestCase):
         self.assertTrue(field["text"], "the note was lost")
         self.assertTrue(typed.startswith(field["text"]), field["text"])
         self.keys("ctrl+Return")
+        # The typing may have stopped just after a word; a kept note loses its edge spaces.
         wait_for(lambda: self.session.query("SELECT next_step FROM projects")[0][0]
-                 == field["text"], what="the note kept as the project's next step")
+                 == field["text"].strip(), what="the note kept as the project's next step")
         self.assertEqual(self.events(*COMMANDS), [("block_completed",)])
         self.assertIsNone(self.app.poll(), self.session.output(self.app))
 
