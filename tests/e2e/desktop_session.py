@@ -5,6 +5,7 @@ import shutil
 import signal
 import sqlite3
 import subprocess
+import sys
 import tempfile
 import time
 import uuid
@@ -165,6 +166,21 @@ class DesktopSession:
     def main_window(self):
         return wait_for(lambda: self.window_ids("^Gladwhirl$", visible_only=True),
                         what="visible main window")[0]
+
+    def close_by_keyboard(self, window, closed, what="window closed"):
+        """Alt+F4 on a window, as a user gives it, until `closed()` holds. On a loaded machine the
+        window manager can take the key before its focus has moved to the window just activated,
+        and close nothing; like the user, press again while the window is still there. A second
+        press is said on stderr, so a window that really ignores the first stays visible."""
+        for attempt in range(3):
+            if attempt:
+                print(f"close_by_keyboard: pressing Alt+F4 again ({what})", file=sys.stderr)
+            self.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+F4"])
+            try:
+                return wait_for(closed, timeout=5, what=what)
+            except AssertionError:
+                pass
+        return wait_for(closed, what=what)
 
     def geometry(self, window):
         out = self.run(["xdotool", "getwindowgeometry", "--shell", window]).stdout

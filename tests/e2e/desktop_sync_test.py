@@ -183,8 +183,8 @@ class DesktopSyncTest(unittest.TestCase):
     def test_start_pause_from_the_tray_menu_pauses_with_no_window_shown(self):
         with DesktopSession(BINARY, tray=True) as session:
             block, app, window = launch_with_running_block(session)
-            session.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+F4"])
-            wait_for(lambda: not viewable(session, window), what="main window closed")
+            session.close_by_keyboard(window, lambda: not viewable(session, window),
+                                      what="main window closed")
 
             session.open_tray_menu()
             session.run(["xdotool", "key", "Down", "Down", "Return"])  # Show, Start / pause
@@ -233,8 +233,8 @@ class DesktopSyncTest(unittest.TestCase):
         with DesktopSession(BINARY, tray=True) as session:
             bus = BusRecorder(session)
             block, app, window = launch_with_running_block(session)
-            session.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+F4"])
-            wait_for(lambda: not viewable(session, window), what="main window closed")
+            session.close_by_keyboard(window, lambda: not viewable(session, window),
+                                      what="main window closed")
 
             holder = sqlite3.connect(session.database, isolation_level=None)
             holder.execute("BEGIN EXCLUSIVE")

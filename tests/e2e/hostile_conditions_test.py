@@ -164,8 +164,8 @@ class HostileConditionsTest(unittest.TestCase):
                                           what="hotkey failure"),
                                  f"{FAILED} {message}")
                 # No window of ours shows: a notification tells it.
-                session.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+F4"])
-                wait_for(lambda: not viewable(session, window), what="main window closed")
+                session.close_by_keyboard(window, lambda: not viewable(session, window),
+                                          what="main window closed")
                 session.open_tray_menu()
                 session.run(["xdotool", "key", "Down", "Down", "Return"])  # Show, Start / pause
                 (_, _, body), = wait_for(lambda: failure_notes(bus), what="tray failure")

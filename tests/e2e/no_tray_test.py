@@ -47,9 +47,8 @@ class CloseWithoutTrayTest(unittest.TestCase):
                 window = session.main_window()
                 if tray:
                     session.tray_icon_centre()  # docked, so Qt knows the tray is there
-                session.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+F4"])
-                wait_for(lambda: wm_state(session, window) == closed_state,
-                         what=f"{closed_state} main window")
+                session.close_by_keyboard(window, lambda: wm_state(session, window) == closed_state,
+                                          what=f"{closed_state} main window")
                 self.assertIsNone(app.poll(), "closing must not end the program")
 
                 # The way back: the tray icon, or the taskbar (here, a second launch).

@@ -36,9 +36,9 @@ class StartupTest(unittest.TestCase):
         with DesktopSession(BINARY) as session:
             first = session.launch()
             window = session.main_window()
-            session.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+F4"])
-            wait_for(lambda: not session.window_ids("^Gladwhirl$", visible_only=True),
-                     what="main window hidden by close")
+            session.close_by_keyboard(
+                window, lambda: not session.window_ids("^Gladwhirl$", visible_only=True),
+                what="main window hidden by close")
             self.assertIsNone(first.poll(), "closing the main window must not end the program")
 
             second = session.launch()
@@ -97,9 +97,9 @@ class StartupTest(unittest.TestCase):
                 self.assertNotEqual(active(), mini, "the mini timer must not take the focus")
                 self.assertIn("_NET_WM_STATE_ABOVE", states(mini))
                 self.assertIn("4294967295", states(mini), "on all desktops")
-                session.run(["xdotool", "windowactivate", "--sync", mini, "key", "alt+F4"])
-                wait_for(lambda: not session.window_ids("^Gladwhirl timer$", visible_only=True),
-                         what="mini timer hidden by close")
+                session.close_by_keyboard(
+                    mini, lambda: not session.window_ids("^Gladwhirl timer$", visible_only=True),
+                    what="mini timer hidden by close")
             self.assertIsNone(app.poll())
 
     def test_a_file_that_is_not_a_database_shows_the_error_screen_and_stays_unchanged(self):
