@@ -1,7 +1,7 @@
 // The shell's model over a real store: the pill, the moment toast and its timing, the parking
 // count, the shortcuts list, and a failed action reported instead of escaping.
 #include "qt_printers.h"
-#include "store_fixture.h"
+#include "ticked_model_fixture.h"
 #include "ui/actions/action_failures.h"
 #include "ui/shell/shell_model.h"
 
@@ -11,23 +11,7 @@
 namespace gw::test {
 namespace {
 
-class ShellModelTest : public StoreTest {
-protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        store->init();
-        model = std::make_unique<ShellModel>(failures, ticks, [this] { return clock; });
-        model->follow(store.get());
-    }
-    void TearDown() override {
-        model.reset();
-        StoreTest::TearDown();
-    }
-
-    ActionFailures failures;
-    SecondTick ticks{[this] { return clock; }};
-    std::unique_ptr<ShellModel> model;
-};
+using ShellModelTest = TickedModelTest<ShellModel>;
 
 TEST_F(ShellModelTest, PillShowsTheRunningBlockAndItsTimeLeft) {
     EXPECT_FALSE(model->pillVisible());

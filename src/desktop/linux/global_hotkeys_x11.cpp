@@ -4,8 +4,6 @@
 #include "core/hotkeys.h"
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
-#include <QMetaObject>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -17,8 +15,6 @@
 #include <utility>
 
 namespace gw {
-
-Q_LOGGING_CATEGORY(lcHotkeys, "gladwhirl.hotkeys", QtInfoMsg)
 
 namespace {
 
@@ -109,7 +105,7 @@ X11GlobalHotkeys::~X11GlobalHotkeys() {
 }
 
 bool X11GlobalHotkeys::isRegistered(const QString& accelerator) const {
-    return grabs_.contains(accelerator);
+    return grabs_.holds(accelerator);
 }
 
 bool X11GlobalHotkeys::registerShortcut(const QString& accelerator, std::function<void()> onPress,
@@ -119,35 +115,24 @@ bool X11GlobalHotkeys::registerShortcut(const QString& accelerator, std::functio
     HotkeyFailure why{};
     auto made = grab(accelerator, error, why);
     if (!made) {
-        qCWarning(lcHotkeys).noquote()
-            << "[gladwhirl] could not register shortcut" << accelerator << error;
-        failures_[accelerator] = why;
+        grabs_.refuse(accelerator, why, error);
         return false;
     }
-    made->onPress = std::move(onPress);
-    grabs_.emplace(accelerator, std::move(*made));
+    grabs_.hold(accelerator, *made, std::move(onPress));
     return true;
 }
 
 std::optional<HotkeyFailure> X11GlobalHotkeys::failure(const QString& accelerator) const {
-    const auto found = failures_.find(accelerator);
-    return found == failures_.end() ? std::nullopt : std::optional(found->second);
+    return grabs_.failure(accelerator);
 }
 
 void X11GlobalHotkeys::unregister(const QString& accelerator) {
-    failures_.erase(accelerator);
-    const auto found = grabs_.find(accelerator);
-    if (found == grabs_.end())
-        return;
-    ungrab(found->second);
-    grabs_.erase(found);
+    if (const auto made = grabs_.release(accelerator))
+        ungrab(*made);
 }
 
 void X11GlobalHotkeys::unregisterAll() {
-    for (const auto& [accelerator, made] : grabs_)
-        ungrab(made);
-    grabs_.clear();
-    failures_.clear();
+    grabs_.releaseAll([this](const Grab& made) { ungrab(made); });
 }
 
 std::optional<X11GlobalHotkeys::Grab> X11GlobalHotkeys::grab(const QString& accelerator,
@@ -176,7 +161,7 @@ std::optional<X11GlobalHotkeys::Grab> X11GlobalHotkeys::grab(const QString& acce
         why = HotkeyFailure::UnknownKey;
         return std::nullopt;
     }
-    Grab made{*keycode, parsed->modifiers, {}};
+    Grab made{*keycode, parsed->modifiers};
     // Caps Lock and Num Lock must not stop the hotkey: grab every combination with them.
     const std::uint16_t extras[] = {0, LOCK_MASK, numLockMask_,
                                     static_cast<std::uint16_t>(LOCK_MASK | numLockMask_)};
@@ -228,25 +213,13 @@ bool X11GlobalHotkeys::nativeEventFilter(const QByteArray& eventType, void* mess
     if (released != lastRelease_.end() && released->second == press->time)
         return true; // auto-repeat of a held key
     const std::uint16_t modifiers = press->state & MATCHED_MODIFIERS;
-    for (const auto& [accelerator, made] : grabs_) {
-        if (made.keycode == press->detail && made.modifiers == modifiers) {
-            // Later, not inside the X event dispatch: the callback may open windows. Looked up
-            // again then, since whoever registered it may have unregistered and gone meanwhile.
-            QMetaObject::invokeMethod(
-                this,
-                [this, key = accelerator] {
-                    const auto still = grabs_.find(key);
-                    if (still == grabs_.end())
-                        return;
-                    // A copy: the callback may register the hotkeys again.
-                    const auto onPress = still->second.onPress;
-                    onPress();
-                },
-                Qt::QueuedConnection);
-            return true;
-        }
-    }
-    return false;
+    const auto pressed = grabs_.find([press, modifiers](const Grab& made) {
+        return made.keycode == press->detail && made.modifiers == modifiers;
+    });
+    if (!pressed)
+        return false;
+    grabs_.pressLater(this, *pressed);
+    return true;
 }
 
 } // namespace gw

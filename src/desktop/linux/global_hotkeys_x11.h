@@ -4,6 +4,7 @@
 // connection; elsewhere (Wayland, offscreen) registration answers false and the app carries on.
 
 #include "desktop/global_hotkeys.h"
+#include "desktop/hotkey_book.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
@@ -56,7 +57,6 @@ private:
     struct Grab {
         std::uint8_t keycode = 0;
         std::uint16_t modifiers = 0;
-        std::function<void()> onPress;
     };
 
     // Empty when the grab is refused; `error` says why.
@@ -66,8 +66,7 @@ private:
     void* connection_ = nullptr; // xcb_connection_t*, null without X11
     std::uint32_t root_ = 0;
     std::uint16_t numLockMask_ = 0;
-    std::map<QString, Grab> grabs_;
-    std::map<QString, HotkeyFailure> failures_;
+    HotkeyBook<Grab> grabs_;
     // Held keys repeat as release+press pairs with the same time.
     std::map<std::uint8_t, std::uint32_t> lastRelease_;
 };

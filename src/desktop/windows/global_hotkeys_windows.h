@@ -4,13 +4,13 @@
 // WM_HOTKEY messages run the callbacks on the GUI thread.
 
 #include "desktop/global_hotkeys.h"
+#include "desktop/hotkey_book.h"
 
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 
 namespace gw {
@@ -39,15 +39,11 @@ private:
         int id = 0;
         std::uint32_t modifiers = 0;
         std::uint32_t virtualKey = 0;
-        std::function<void()> onPress;
     };
-
-    void refuse(const QString& accelerator, HotkeyFailure why, const char* reason);
 
     void* window_ = nullptr; // HWND, null when Windows refused to make it
     int nextId_ = 1;
-    std::map<QString, Registration> registrations_;
-    std::map<QString, HotkeyFailure> failures_;
+    HotkeyBook<Registration> registrations_;
 };
 
 } // namespace gw
