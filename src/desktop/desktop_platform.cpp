@@ -81,7 +81,7 @@ bool DesktopPlatform::registerShortcut(const std::string& name, const std::strin
 void DesktopPlatform::shortcutSettled(const QString& accelerator) {
     const std::string keys = accelerator.toStdString();
     if (hotkeys_.isRegistered(accelerator)) {
-        shortcutRegistered(keys);
+        shortcutRegistered(keys, hotkeys_.givenKeys(accelerator).toStdString());
     } else {
         const HotkeyFailure failure =
             hotkeys_.failure(accelerator).value_or(HotkeyFailure::Refused);

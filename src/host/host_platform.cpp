@@ -21,8 +21,8 @@ void HostPlatform::skipShortcut(const std::string& name, const std::string& reas
     tellShortcutStatus();
 }
 
-void HostPlatform::shortcutRegistered(const std::string& accelerator) {
-    shortcutStatus_.registered(accelerator);
+void HostPlatform::shortcutRegistered(const std::string& accelerator, const std::string& given) {
+    shortcutStatus_.registered(accelerator, given);
     tellShortcutStatus();
 }
 

@@ -36,7 +36,8 @@ protected:
     void deliver(const std::string& event, const nlohmann::json& payload);
 
     // Each change of the shortcut status is told to its listeners at once.
-    void shortcutRegistered(const std::string& accelerator);
+    // `given`: the keys a desktop that picks them runs it with, in its own words.
+    void shortcutRegistered(const std::string& accelerator, const std::string& given = {});
     void shortcutRefused(const std::string& accelerator, const std::string& reason);
     void shortcutsCleared();
     // Tells the status as it stands, when the desktop has yet to answer.
