@@ -3,6 +3,7 @@
 #include "core/hotkey_clash.h"
 #include "core/hotkeys.h"
 #include "core/texts.h"
+#include "desktop/os_desktop.h"
 
 #include <QVariant>
 
@@ -136,6 +137,10 @@ void DesktopPlatform::setMiniTimerVisible(bool visible) {
 bool DesktopPlatform::isMiniTimerVisible() const {
     const QWindow* mini = window("mini");
     return mini && mini->isVisible();
+}
+
+bool DesktopPlatform::keepsWindowsOnTop() const {
+    return windowsStayOnTop();
 }
 
 void DesktopPlatform::showCapture() {

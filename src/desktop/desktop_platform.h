@@ -48,6 +48,7 @@ public:
     void setCloseToTaskbar(bool enabled) override;
     void setMiniTimerVisible(bool visible) override;
     bool isMiniTimerVisible() const override;
+    bool keepsWindowsOnTop() const override;
     void showCapture() override;
     void hideCapture() override;
     // Only the capture window hides itself.

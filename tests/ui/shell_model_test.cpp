@@ -100,6 +100,59 @@ TEST_F(ShellModelTest, ShortcutsListTheFormattedHotkeysInOrder) {
     EXPECT_EQ(model->captureHotkey(), QStringLiteral("Alt+K"));
 }
 
+TEST_F(ShellModelTest, GlobalShortcutsShowAsTheDesktopHoldsThem) {
+    struct Case {
+        const char* what;
+        nlohmann::json status;
+        const char* captureKeys;
+        const char* captureCommand;
+        const char* startPauseKeys;
+        const char* startPauseCommand;
+    };
+    const nlohmann::json none = nlohmann::json::object();
+    const Case cases[] = {
+        {"held", {{"refused", none}}, "Ctrl+Shift+Space", "", "Ctrl+Shift+P", ""},
+        // Another program holds the keys: the user can still choose others here.
+        {"taken",
+         {{"refused", {{"CommandOrControl+Shift+Space", "taken"}}}},
+         "Ctrl+Shift+Space",
+         "",
+         "Ctrl+Shift+P",
+         ""},
+        {"no global shortcuts on this desktop",
+         {{"refused", {{"CommandOrControl+Shift+Space", "unsupported"}}}},
+         "",
+         "gladwhirl --capture",
+         "",
+         "gladwhirl --start-pause"},
+        {"keys the desktop gave",
+         {{"refused", none}, {"given", {{"CommandOrControl+Shift+Space", "Ctrl+Alt+K"}}}},
+         "Ctrl+Alt+K",
+         "",
+         "Ctrl+Shift+P",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.broadcast("shortcut-status", c.status);
+        const QVariantList rows = model->shortcuts();
+        ASSERT_GE(rows.size(), 2);
+        EXPECT_EQ(model->captureHotkey(), c.captureKeys);
+        EXPECT_EQ(rows[0].toMap()["keys"].toString(), c.captureKeys);
+        EXPECT_EQ(rows[0].toMap()["command"].toString(), c.captureCommand);
+        EXPECT_EQ(rows[1].toMap()["keys"].toString(), c.startPauseKeys);
+        EXPECT_EQ(rows[1].toMap()["command"].toString(), c.startPauseCommand);
+        EXPECT_EQ(rows[2].toMap()["command"].toString(), "") << "in-app keys never change";
+    }
+
+    // Only a change the list shows is announced.
+    QSignalSpy hotkeys(model.get(), &ShellModel::hotkeysChanged);
+    platform.broadcast("shortcut-status", cases[3].status);
+    EXPECT_EQ(hotkeys.count(), 0);
+    platform.broadcast("shortcut-status", cases[2].status);
+    EXPECT_EQ(hotkeys.count(), 1);
+}
+
 TEST_F(ShellModelTest, FailedActionIsShownAndChangesNothing) {
     store->startSession(60, false);
     db->execute("DROP TABLE events");
