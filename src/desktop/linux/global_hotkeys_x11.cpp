@@ -104,10 +104,6 @@ X11GlobalHotkeys::~X11GlobalHotkeys() {
         qGuiApp->removeNativeEventFilter(this);
 }
 
-bool X11GlobalHotkeys::isRegistered(const QString& accelerator) const {
-    return grabs_.holds(accelerator);
-}
-
 bool X11GlobalHotkeys::registerShortcut(const QString& accelerator, std::function<void()> onPress,
                                         const ShortcutLabel&) {
     unregister(accelerator);
@@ -115,24 +111,11 @@ bool X11GlobalHotkeys::registerShortcut(const QString& accelerator, std::functio
     HotkeyFailure why{};
     auto made = grab(accelerator, error, why);
     if (!made) {
-        grabs_.refuse(accelerator, why, error);
+        refuse(accelerator, why, error);
         return false;
     }
-    grabs_.hold(accelerator, *made, std::move(onPress));
+    hold(accelerator, *made, std::move(onPress));
     return true;
-}
-
-std::optional<HotkeyFailure> X11GlobalHotkeys::failure(const QString& accelerator) const {
-    return grabs_.failure(accelerator);
-}
-
-void X11GlobalHotkeys::unregister(const QString& accelerator) {
-    if (const auto made = grabs_.release(accelerator))
-        ungrab(*made);
-}
-
-void X11GlobalHotkeys::unregisterAll() {
-    grabs_.releaseAll([this](const Grab& made) { ungrab(made); });
 }
 
 std::optional<X11GlobalHotkeys::Grab> X11GlobalHotkeys::grab(const QString& accelerator,
@@ -172,7 +155,7 @@ std::optional<X11GlobalHotkeys::Grab> X11GlobalHotkeys::grab(const QString& acce
         if (auto* failure = xcb_request_check(connection, cookie)) {
             const bool taken = failure->error_code == BAD_ACCESS;
             std::free(failure);
-            ungrab(made);
+            letGo(made);
             error = taken ? QStringLiteral("already taken by another program")
                           : QStringLiteral("refused by the X server");
             why = taken ? HotkeyFailure::Taken : HotkeyFailure::Refused;
@@ -182,7 +165,7 @@ std::optional<X11GlobalHotkeys::Grab> X11GlobalHotkeys::grab(const QString& acce
     return made;
 }
 
-void X11GlobalHotkeys::ungrab(const Grab& made) {
+void X11GlobalHotkeys::letGo(const Grab& made) {
     auto* connection = static_cast<xcb_connection_t*>(connection_);
     if (!connection)
         return;
@@ -194,7 +177,7 @@ void X11GlobalHotkeys::ungrab(const Grab& made) {
 }
 
 bool X11GlobalHotkeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    if (eventType != "xcb_generic_event_t" || grabs_.empty())
+    if (eventType != "xcb_generic_event_t" || !holdsAny())
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const auto type = event->response_type & ~0x80;
@@ -213,12 +196,12 @@ bool X11GlobalHotkeys::nativeEventFilter(const QByteArray& eventType, void* mess
     if (released != lastRelease_.end() && released->second == press->time)
         return true; // auto-repeat of a held key
     const std::uint16_t modifiers = press->state & MATCHED_MODIFIERS;
-    const auto pressed = grabs_.find([press, modifiers](const Grab& made) {
+    const auto pressed = heldFor([press, modifiers](const Grab& made) {
         return made.keycode == press->detail && made.modifiers == modifiers;
     });
     if (!pressed)
         return false;
-    grabs_.pressLater(this, *pressed);
+    pressLater(this, *pressed);
     return true;
 }
 

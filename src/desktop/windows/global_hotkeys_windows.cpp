@@ -60,27 +60,20 @@ WindowsGlobalHotkeys::~WindowsGlobalHotkeys() {
         DestroyWindow(static_cast<HWND>(window_));
 }
 
-bool WindowsGlobalHotkeys::isRegistered(const QString& accelerator) const {
-    return registrations_.holds(accelerator);
-}
-
 bool WindowsGlobalHotkeys::registerShortcut(const QString& accelerator,
                                             std::function<void()> onPress, const ShortcutLabel&) {
     unregister(accelerator);
     if (!window_) {
-        registrations_.refuse(accelerator, HotkeyFailure::Unsupported,
-                              QStringLiteral("no window to receive it"));
+        refuse(accelerator, HotkeyFailure::Unsupported, QStringLiteral("no window to receive it"));
         return false;
     }
     const auto parsed = parseWindowsAccelerator(accelerator.toStdString());
     if (!parsed) {
-        registrations_.refuse(accelerator, HotkeyFailure::UnknownKey,
-                              QStringLiteral("unknown key or modifier"));
+        refuse(accelerator, HotkeyFailure::UnknownKey, QStringLiteral("unknown key or modifier"));
         return false;
     }
     if (nextId_ > LAST_APPLICATION_ID) {
-        registrations_.refuse(accelerator, HotkeyFailure::Refused,
-                              QStringLiteral("no hotkey ids left"));
+        refuse(accelerator, HotkeyFailure::Refused, QStringLiteral("no hotkey ids left"));
         return false;
     }
     const int id = nextId_++;
@@ -88,37 +81,25 @@ bool WindowsGlobalHotkeys::registerShortcut(const QString& accelerator,
     if (!RegisterHotKey(static_cast<HWND>(window_), id, parsed->modifiers | MOD_NOREPEAT,
                         parsed->virtualKey)) {
         const bool taken = GetLastError() == ERROR_HOTKEY_ALREADY_REGISTERED;
-        registrations_.refuse(accelerator, taken ? HotkeyFailure::Taken : HotkeyFailure::Refused,
-                              taken ? QStringLiteral("already taken by another program")
-                                    : QStringLiteral("refused by Windows"));
+        refuse(accelerator, taken ? HotkeyFailure::Taken : HotkeyFailure::Refused,
+               taken ? QStringLiteral("already taken by another program")
+                     : QStringLiteral("refused by Windows"));
         return false;
     }
-    registrations_.hold(accelerator, Registration{id, parsed->modifiers, parsed->virtualKey},
-                        std::move(onPress));
+    hold(accelerator, Registration{id, parsed->modifiers, parsed->virtualKey}, std::move(onPress));
     return true;
 }
 
-std::optional<HotkeyFailure> WindowsGlobalHotkeys::failure(const QString& accelerator) const {
-    return registrations_.failure(accelerator);
-}
-
-void WindowsGlobalHotkeys::unregister(const QString& accelerator) {
-    if (const auto registration = registrations_.release(accelerator))
-        UnregisterHotKey(static_cast<HWND>(window_), registration->id);
-}
-
-void WindowsGlobalHotkeys::unregisterAll() {
-    registrations_.releaseAll([this](const Registration& registration) {
-        UnregisterHotKey(static_cast<HWND>(window_), registration.id);
-    });
+void WindowsGlobalHotkeys::letGo(const Registration& registration) {
+    UnregisterHotKey(static_cast<HWND>(window_), registration.id);
 }
 
 void WindowsGlobalHotkeys::pressed(std::uint32_t modifiers, std::uint32_t virtualKey) {
-    const auto accelerator = registrations_.find([&](const Registration& registration) {
+    const auto accelerator = heldFor([&](const Registration& registration) {
         return registration.modifiers == modifiers && registration.virtualKey == virtualKey;
     });
     if (accelerator)
-        registrations_.pressLater(this, *accelerator);
+        pressLater(this, *accelerator);
 }
 
 } // namespace gw

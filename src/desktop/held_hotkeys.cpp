@@ -1,4 +1,4 @@
-#include "desktop/hotkey_book.h"
+#include "desktop/held_hotkeys.h"
 
 namespace gw {
 
