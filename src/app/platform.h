@@ -79,6 +79,8 @@ public:
     virtual void setCloseToTaskbar(bool enabled) = 0;
     virtual void setMiniTimerVisible(bool visible) = 0;
     virtual bool isMiniTimerVisible() const = 0;
+    // Whether a window may keep itself above the others; a Wayland compositor decides that alone.
+    virtual bool keepsWindowsOnTop() const { return true; }
     virtual void showCapture() = 0;
     // Hides the capture window and gives the focus back where it came from.
     virtual void hideCapture() = 0;

@@ -7,8 +7,9 @@ namespace {
 
 constexpr const char* kRefused = "refused";
 constexpr const char* kSkipped = "skipped";
+constexpr const char* kGiven = "given";
 
-std::string reasonIn(const nlohmann::json& message, const char* part, const std::string& name) {
+std::string textIn(const nlohmann::json& message, const char* part, const std::string& name) {
     const auto within = message.find(part);
     if (within == message.end() || !within->is_object())
         return {};
@@ -22,12 +23,26 @@ nlohmann::json ShortcutStatus::empty() {
     return {{kRefused, nlohmann::json::object()}, {kSkipped, nlohmann::json::object()}};
 }
 
-void ShortcutStatus::registered(const std::string& accelerator) {
+void ShortcutStatus::registered(const std::string& accelerator, const std::string& given) {
     message_[kRefused].erase(accelerator);
+    forgetGiven(accelerator);
+    if (!given.empty())
+        message_[kGiven][accelerator] = given;
 }
 
 void ShortcutStatus::refused(const std::string& accelerator, const std::string& reason) {
     message_[kRefused][accelerator] = reason;
+    forgetGiven(accelerator);
+}
+
+// Only a message that tells keys carries the part that holds them.
+void ShortcutStatus::forgetGiven(const std::string& accelerator) {
+    const auto given = message_.find(kGiven);
+    if (given == message_.end())
+        return;
+    given->erase(accelerator);
+    if (given->empty())
+        message_.erase(given);
 }
 
 void ShortcutStatus::skipped(const std::string& setting, const std::string& reason) {
@@ -40,10 +55,14 @@ void ShortcutStatus::clear() {
 
 std::string shortcutStatusReason(const nlohmann::json& message, const std::string& setting,
                                  const std::string& accelerator) {
-    std::string reason = reasonIn(message, kSkipped, setting);
+    std::string reason = textIn(message, kSkipped, setting);
     if (reason.empty() && !accelerator.empty())
-        reason = reasonIn(message, kRefused, accelerator);
+        reason = textIn(message, kRefused, accelerator);
     return reason;
+}
+
+std::string shortcutGivenKeys(const nlohmann::json& message, const std::string& accelerator) {
+    return accelerator.empty() ? std::string() : textIn(message, kGiven, accelerator);
 }
 
 bool shortcutsUnsupported(const nlohmann::json& message) {

@@ -107,16 +107,23 @@ std::span<const std::string_view> helpSections() {
 }
 
 std::vector<HelpTopicText> helpTopicTexts(const TextCatalogue& texts, std::string_view captureKeys,
-                                          std::string_view startPauseKeys,
-                                          bool shortcutsUnsupported) {
+                                          std::string_view startPauseKeys, DesktopAllows allows) {
+    // The body for what this desktop does not allow, where the topic has one.
+    const std::pair<bool, const char*> variants[] = {{!allows.globalShortcuts, "bodyUnsupported"},
+                                                     {!allows.windowsOnTop, "bodyNotOnTop"}};
     std::vector<HelpTopicText> topics;
     for (const HelpTopicInfo& topic : kTopics) {
         const std::string key = "help.topics." + std::string(topic.id) + ".";
-        const bool unsupported = shortcutsUnsupported && texts.contains(key + "bodyUnsupported");
+        std::string body;
+        for (const auto& [applies, variant] : variants) {
+            if (applies && body.empty() && texts.contains(key + variant))
+                body = texts.lookup(key + variant);
+        }
+        if (body.empty())
+            body = topicBody(texts, key, captureKeys, startPauseKeys);
         topics.push_back({std::string(topic.id), texts.lookup(key + "title"),
                           texts.lookup(key + "summary"), texts.lookup(key + "keywords"),
-                          unsupported ? texts.lookup(key + "bodyUnsupported")
-                                      : topicBody(texts, key, captureKeys, startPauseKeys)});
+                          std::move(body)});
     }
     return topics;
 }

@@ -28,12 +28,22 @@ const HelpTopicInfo* findHelpTopic(std::string_view id);
 // Section ids in reading order; their headings are `help.sections.<id>`.
 std::span<const std::string_view> helpSections();
 
+// What the desktop lets the app do, where some desktops do not.
+struct DesktopAllows {
+    bool globalShortcuts = true;
+    bool windowsOnTop = true;
+
+    bool operator==(const DesktopAllows&) const = default;
+};
+
 // Every topic's texts from the catalogue, the bodies with the two global hotkeys filled in as
 // they are shown to the user. Where the desktop holds no global shortcut for any program, a
-// topic that has a body for that ("bodyUnsupported") says so and how to bind the commands instead.
+// topic that has a body for that ("bodyUnsupported") says so and how to bind the commands
+// instead; where no window may stay above the others, one that has a body for that
+// ("bodyNotOnTop") says what it can do.
 std::vector<HelpTopicText> helpTopicTexts(const TextCatalogue& texts, std::string_view captureKeys,
                                           std::string_view startPauseKeys,
-                                          bool shortcutsUnsupported = false);
+                                          DesktopAllows allows = {});
 
 // A body is cut into paragraphs at blank lines; a paragraph whose every line starts with "- "
 // is a bulleted list of those lines without it, any other keeps its lines as one text.

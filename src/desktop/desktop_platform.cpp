@@ -3,20 +3,15 @@
 #include "core/hotkey_clash.h"
 #include "core/hotkeys.h"
 #include "core/texts.h"
+#include "desktop/os_desktop.h"
 
 #include <QVariant>
-
-#include <vector>
 
 namespace gw {
 namespace {
 
-// Host events travel on the same in-process channel as the windows' own messages, under names
-// no window uses for its own.
-const std::string ALARM_EVENT = "alarm";
-const std::string WAKE_EVENT = "system-wake";
+// Host events only the desktop has.
 const std::string TRAY_EVENT = "tray-action";
-const std::string CAPTURE_OPEN_EVENT = "capture-open";
 const std::string CAPTURE_BLUR_EVENT = "capture-blur";
 
 std::string_view reasonName(HotkeyFailure failure) {
@@ -68,54 +63,36 @@ void DesktopPlatform::scheduleAlarms(const std::vector<Alarm>& alarms) {
     host_.schedule_alarms(alarms);
 }
 
-Platform::Unsubscribe DesktopPlatform::onAlarm(std::function<void(const std::string&)> callback) {
-    return subscribe(ALARM_EVENT, [callback = std::move(callback)](const nlohmann::json& id) {
-        callback(id.get<std::string>());
-    });
-}
-
-Platform::Unsubscribe DesktopPlatform::onWake(std::function<void(std::int64_t)> callback) {
-    return subscribe(WAKE_EVENT, [callback = std::move(callback)](const nlohmann::json& gap) {
-        callback(gap.get<std::int64_t>());
-    });
-}
-
 bool DesktopPlatform::registerShortcut(const std::string& name, const std::string& accelerator,
                                        std::function<void()> callback) {
     const QString keys = QString::fromStdString(accelerator);
     const bool registered =
         hotkeys_.registerShortcut(keys, std::move(callback), shortcutLabel(name));
     if (registered) {
-        shortcutStatus_.registered(accelerator);
+        shortcutRegistered(accelerator);
     } else if (!hotkeys_.pending(keys)) {
         const HotkeyFailure failure = hotkeys_.failure(keys).value_or(HotkeyFailure::Refused);
-        shortcutStatus_.refused(accelerator, std::string(reasonName(failure)));
+        shortcutRefused(accelerator, std::string(reasonName(failure)));
+    } else {
+        tellShortcutStatus();
     }
-    deliver(kShortcutStatusEvent, shortcutStatus_.message());
     return registered;
 }
 
 void DesktopPlatform::shortcutSettled(const QString& accelerator) {
     const std::string keys = accelerator.toStdString();
     if (hotkeys_.isRegistered(accelerator)) {
-        shortcutStatus_.registered(keys);
+        shortcutRegistered(keys, hotkeys_.givenKeys(accelerator).toStdString());
     } else {
         const HotkeyFailure failure =
             hotkeys_.failure(accelerator).value_or(HotkeyFailure::Refused);
-        shortcutStatus_.refused(keys, std::string(reasonName(failure)));
+        shortcutRefused(keys, std::string(reasonName(failure)));
     }
-    deliver(kShortcutStatusEvent, shortcutStatus_.message());
-}
-
-void DesktopPlatform::skipShortcut(const std::string& name, const std::string& reason) {
-    shortcutStatus_.skipped(name, reason);
-    deliver(kShortcutStatusEvent, shortcutStatus_.message());
 }
 
 void DesktopPlatform::unregisterAllShortcuts() {
     hotkeys_.unregisterAll();
-    shortcutStatus_.clear();
-    deliver(kShortcutStatusEvent, shortcutStatus_.message());
+    shortcutsCleared();
 }
 
 void DesktopPlatform::setTrayStatus(const TrayStatus& status) {
@@ -162,6 +139,10 @@ bool DesktopPlatform::isMiniTimerVisible() const {
     return mini && mini->isVisible();
 }
 
+bool DesktopPlatform::keepsWindowsOnTop() const {
+    return windowsStayOnTop();
+}
+
 void DesktopPlatform::showCapture() {
     const QWindow* main = window("main");
     focusBeforeCapture_ = windows_.focusedWindow ? windows_.focusedWindow() : 0;
@@ -179,7 +160,7 @@ void DesktopPlatform::showCapture() {
     if (windows_.showFloating) {
         windows_.showFloating(capture);
     }
-    deliver(CAPTURE_OPEN_EVENT, nullptr);
+    deliver(kCaptureOpenEvent, nullptr);
 }
 
 void DesktopPlatform::hideCapture() {
@@ -205,25 +186,16 @@ void DesktopPlatform::broadcast(const std::string& event, const nlohmann::json& 
     deliver(event, payload);
 }
 
-Platform::Unsubscribe DesktopPlatform::listen(const std::string& event, Listener callback) {
-    if (event != kShortcutStatusEvent) {
-        return subscribe(event, std::move(callback));
-    }
-    auto unsubscribe = subscribe(event, callback);
-    callback(shortcutStatus_.message());
-    return unsubscribe;
-}
-
 bool DesktopPlatform::saveTextFile(const std::string& defaultName, const std::string& contents) {
     return host_.save_text_file(defaultName, contents);
 }
 
 void DesktopPlatform::deliverAlarm(const QString& id) {
-    deliver(ALARM_EVENT, id.toStdString());
+    deliver(kAlarmEvent, id.toStdString());
 }
 
 void DesktopPlatform::deliverWake(qint64 gapMs) {
-    deliver(WAKE_EVENT, std::int64_t{gapMs});
+    deliver(kWakeEvent, std::int64_t{gapMs});
 }
 
 void DesktopPlatform::deliverTrayAction(const QString& action) {
@@ -232,45 +204,6 @@ void DesktopPlatform::deliverTrayAction(const QString& action) {
 
 void DesktopPlatform::deliverCaptureBlur() {
     deliver(CAPTURE_BLUR_EVENT, nullptr);
-}
-
-Platform::Unsubscribe DesktopPlatform::subscribe(const std::string& event, Listener listener) {
-    const int id = listeners_->nextId++;
-    listeners_->byEvent.emplace(event, std::make_pair(id, std::move(listener)));
-    return [weak = std::weak_ptr<Listeners>(listeners_), event, id] {
-        const auto listeners = weak.lock();
-        if (!listeners) {
-            return;
-        }
-        auto [first, last] = listeners->byEvent.equal_range(event);
-        for (auto it = first; it != last; ++it) {
-            if (it->second.first == id) {
-                listeners->byEvent.erase(it);
-                return;
-            }
-        }
-    };
-}
-
-void DesktopPlatform::deliver(const std::string& event, const nlohmann::json& payload) {
-    // A listener may unsubscribe itself or others while being called: deliver to a snapshot of
-    // ids and skip those gone in the meantime.
-    std::vector<int> ids;
-    auto [first, last] = listeners_->byEvent.equal_range(event);
-    for (auto it = first; it != last; ++it) {
-        ids.push_back(it->second.first);
-    }
-    const auto listeners = listeners_;
-    for (const int id : ids) {
-        auto [from, to] = listeners->byEvent.equal_range(event);
-        for (auto it = from; it != to; ++it) {
-            if (it->second.first == id) {
-                const Listener listener = it->second.second;
-                listener(payload);
-                break;
-            }
-        }
-    }
 }
 
 } // namespace gw

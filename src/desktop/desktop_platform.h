@@ -1,22 +1,18 @@
 #pragma once
 
-// The Platform of the desktop host. One process serves all three windows, so the host events
-// arrive as calls (deliverAlarm, …) the host wires to its signals, and messages between windows
-// are delivered in process.
+// The Platform of the desktop host. The host events arrive as calls (deliverAlarm, …) the host
+// wires to its signals.
 
 #include <QString>
 #include <QWindow>
 
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <memory>
 
-#include "app/platform.h"
-#include "app/shortcut_status.h"
 #include "desktop/global_hotkeys.h"
 #include "desktop/host_commands.h"
 #include "desktop/notifications.h"
+#include "host/host_platform.h"
 
 namespace gw {
 
@@ -32,7 +28,7 @@ struct PlatformWindows {
     std::function<void(std::uint32_t)> focusWindow;
 };
 
-class DesktopPlatform : public Platform {
+class DesktopPlatform : public HostPlatform {
 public:
     DesktopPlatform(HostCommands& host, GlobalHotkeys& hotkeys, Notifications& notifications,
                     PlatformWindows windows);
@@ -43,11 +39,8 @@ public:
 
     void notify(const std::string& title, const std::string& body) override;
     void scheduleAlarms(const std::vector<Alarm>& alarms) override;
-    Unsubscribe onAlarm(std::function<void(const std::string& id)> callback) override;
-    Unsubscribe onWake(std::function<void(std::int64_t gapMs)> callback) override;
     bool registerShortcut(const std::string& name, const std::string& accelerator,
                           std::function<void()> callback) override;
-    void skipShortcut(const std::string& name, const std::string& reason) override;
     void unregisterAllShortcuts() override;
     void setTrayStatus(const TrayStatus& status) override;
     Unsubscribe onTrayAction(std::function<void(const std::string& action)> callback) override;
@@ -55,13 +48,12 @@ public:
     void setCloseToTaskbar(bool enabled) override;
     void setMiniTimerVisible(bool visible) override;
     bool isMiniTimerVisible() const override;
+    bool keepsWindowsOnTop() const override;
     void showCapture() override;
     void hideCapture() override;
     // Only the capture window hides itself.
     void hideSelf() override;
     void broadcast(const std::string& event, const nlohmann::json& payload) override;
-    Unsubscribe listen(const std::string& event,
-                       std::function<void(const nlohmann::json& payload)> callback) override;
     bool saveTextFile(const std::string& defaultName, const std::string& contents) override;
 
     // The host's events, wired by the host to the ticker, the tray and the capture window.
@@ -71,16 +63,6 @@ public:
     void deliverCaptureBlur();
 
 private:
-    // Listeners by event name. The map is shared with every unsubscribe function, so one called
-    // after the platform is gone does nothing.
-    using Listener = std::function<void(const nlohmann::json&)>;
-    struct Listeners {
-        int nextId = 0;
-        std::multimap<std::string, std::pair<int, Listener>> byEvent;
-    };
-    Unsubscribe subscribe(const std::string& event, Listener listener);
-    void deliver(const std::string& event, const nlohmann::json& payload);
-
     QWindow* window(const char* label) const;
     // The desktop's word on a shortcut it answers for later (one that asks the user first).
     void shortcutSettled(const QString& accelerator);
@@ -89,11 +71,9 @@ private:
     GlobalHotkeys& hotkeys_;
     Notifications& notifications_;
     PlatformWindows windows_;
-    std::shared_ptr<Listeners> listeners_ = std::make_shared<Listeners>();
     // Whether the main window had the focus when the capture window was last shown.
     bool mainHadFocus_ = false;
     std::uint32_t focusBeforeCapture_ = 0;
-    ShortcutStatus shortcutStatus_;
 };
 
 } // namespace gw

@@ -1,8 +1,6 @@
 #include "desktop/desktop_runtime.h"
 
-#include "app/app_store.h"
-#include "app/sound_player.h"
-#include "app/sync_layer.h"
+#include "app/action_queue.h"
 #include "core/texts.h"
 #include "desktop/app_windows.h"
 #include "desktop/deferred_audio_output.h"
@@ -15,7 +13,7 @@
 #include "desktop/taskbar_progress.h"
 #include "desktop/tray.h"
 #include "desktop/window_hints.h"
-#include "storage/repositories.h"
+#include "storage/database.h"
 
 #include <QLoggingCategory>
 
@@ -25,14 +23,8 @@ namespace gw {
 
 Q_LOGGING_CATEGORY(lcRuntime, "gladwhirl.runtime", QtInfoMsg)
 
-namespace {
-
-constexpr int kSyncTickMs = 1000;
-
-} // namespace
-
 DesktopRuntime::DesktopRuntime(AppWindows& windows, Tray& tray, QObject* parent)
-    : QObject(parent), windows_(windows) {
+    : StoreRuntime(std::make_unique<DeferredAudioOutput>(), parent), windows_(windows) {
     notifications_ = makeNotifications(tray);
     taskbar_ = makeTaskbarProgress([&windows]() -> QWindow* { return windows.main(); });
     commands_ = std::make_unique<DesktopHostCommands>(
@@ -44,8 +36,6 @@ DesktopRuntime::DesktopRuntime(AppWindows& windows, Tray& tray, QObject* parent)
         *notifications_, *taskbar_);
     hotkeys_ = makeGlobalHotkeys();
     resumeWatch_ = watchForResume([this] { commands_->systemResumed(); });
-    audio_ = std::make_unique<DeferredAudioOutput>();
-    sounds_ = std::make_unique<SoundPlayer>(*audio_);
     platform_ = std::make_unique<DesktopPlatform>(
         *commands_, *hotkeys_, *notifications_,
         PlatformWindows{[&windows](const QString& label) -> QWindow* {
@@ -61,6 +51,8 @@ DesktopRuntime::DesktopRuntime(AppWindows& windows, Tray& tray, QObject* parent)
                             windows.showFloating(qobject_cast<QQuickWindow*>(window));
                         },
                         &centreOnScreen, &keyboardFocusWindow, &giveKeyboardFocus});
+    serve(*platform_);
+    useElapsedClock(elapsedClockMs);
     wireHostEvents(windows, tray);
     introduceToDesktop();
     commands_->start();
@@ -79,17 +71,14 @@ void DesktopRuntime::wireHostEvents(AppWindows& windows, Tray& tray) {
             [this](const QString& id) { platform_->deliverTrayAction(id); });
     connect(&windows, &AppWindows::captureBlur, this, [this] { platform_->deliverCaptureBlur(); });
     // The sync layer also looks again when the user comes back to the main window.
-    auto syncNow = [this] {
-        // The C library reads the time zone once; a zone changed since (travel, the desktop's
-        // settings) must move the date keys to the new local days.
-        tzset();
-        if (sync_)
-            sync_->syncTick();
-    };
-    connect(windows.main(), &QWindow::activeChanged, this, syncNow);
-    connect(windows.main(), &QWindow::visibleChanged, this, syncNow);
-    syncTimer_.setInterval(kSyncTickMs);
-    connect(&syncTimer_, &QTimer::timeout, this, syncNow);
+    connect(windows.main(), &QWindow::activeChanged, this, &DesktopRuntime::syncNow);
+    connect(windows.main(), &QWindow::visibleChanged, this, &DesktopRuntime::syncNow);
+}
+
+void DesktopRuntime::beforeSync() {
+    // The C library reads the time zone once; a zone changed since (travel, the desktop's
+    // settings) must move the date keys to the new local days.
+    tzset();
 }
 
 void DesktopRuntime::deliverTrayAction(const QString& action) {
@@ -101,35 +90,16 @@ bool DesktopRuntime::closeToTaskbar() const {
 }
 
 void DesktopRuntime::loadStore(Database& database) {
-    dropStore();
-    repos_ = std::make_unique<Repositories>(database);
-    store_ = std::make_unique<AppStore>(Services{repos_.get(), platform_.get(), sounds_.get()});
     // Start-up waited for another program's lock as long as SQLite's default; from now on an
     // action tries only briefly and the queue tries it again from the event loop, so the windows
     // keep drawing while the file is held.
     database.setBusyTimeout(ActionQueue::kBusySliceMs);
-    store_->actions().setDefer([this](std::int64_t delayMs, std::function<void()> run) {
-        QTimer::singleShot(static_cast<int>(delayMs), this, std::move(run));
-    });
-    store_->init();
-    Q_EMIT storeChanged(store_.get());
+    StoreRuntime::loadStore(database);
 }
 
-void DesktopRuntime::startSync() {
-    if (!store_ || sync_)
-        return;
-    sync_ = std::make_unique<SyncLayer>(*store_, *platform_, sounds_.get(),
-                                        [this](const std::string& route) {
-                                            qCInfo(lcRuntime) << "navigate" << route.c_str();
-                                            platform_->showMain();
-                                            if (navigator_)
-                                                navigator_(route);
-                                        });
-    sync_->setOnFailure([this](const std::string& what, const std::string& error,
-                               FailureSource source) { reportFailure(what, error, source); });
-    sync_->setElapsedClock(elapsedClockMs);
-    sync_->start();
-    syncTimer_.start();
+void DesktopRuntime::navigating(const std::string& route) {
+    qCInfo(lcRuntime) << "navigate" << route.c_str();
+    platform_->showMain();
 }
 
 void DesktopRuntime::reportFailure(const std::string& what, const std::string& error,
@@ -137,25 +107,14 @@ void DesktopRuntime::reportFailure(const std::string& what, const std::string& e
     // Closing to the taskbar minimises the window: it counts as not shown.
     const QWindow* main = windows_.main();
     const bool shown = main && main->isVisible() && !(main->windowStates() & Qt::WindowMinimized);
-    if (failureReporter_ && shown) {
-        failureReporter_(what, error, source);
+    if (failureReporter() && shown) {
+        failureReporter()(what, error, source);
         return;
     }
     qCWarning(lcRuntime) << "[gladwhirl]" << what.c_str() << "failed:" << error.c_str();
     const TextCatalogue& texts = englishTexts();
     platform_->notify(texts.lookup("app.name"),
                       texts.lookup(std::string(failureHeadingKey(source))) + " " + error);
-}
-
-void DesktopRuntime::dropStore() {
-    syncTimer_.stop();
-    if (sync_)
-        sync_->stop();
-    sync_.reset();
-    if (store_)
-        Q_EMIT storeChanged(nullptr);
-    store_.reset();
-    repos_.reset();
 }
 
 } // namespace gw

@@ -39,8 +39,12 @@ public:
     virtual std::optional<HotkeyFailure> failure(const QString& accelerator) const = 0;
     // Whether the desktop has yet to answer for `accelerator`.
     virtual bool pending(const QString&) const { return false; }
-    // Called with the accelerator once a desktop that asks the user answered for it.
+    // Called with the accelerator once a desktop that asks the user answered for it, and again
+    // whenever the keys it gave for it change.
     virtual void onSettled(std::function<void(const QString& accelerator)>) {}
+    // The keys a desktop that picks them runs a registered accelerator with, in its own words;
+    // empty where the program's own keys hold, or the desktop did not say.
+    virtual QString givenKeys(const QString&) const { return {}; }
     virtual void unregister(const QString& accelerator) = 0;
     virtual void unregisterAll() = 0;
 };

@@ -36,6 +36,9 @@ std::unique_ptr<QObject> watchForResume(std::function<void()> onResume);
 // launcher entry that taskbars key their progress by). Failing is only logged.
 void introduceToDesktop();
 
+// Whether the desktop lets a window stay above the others when it asks to.
+bool windowsStayOnTop();
+
 // The per-user folder that holds the database and its backups.
 QString userDataFolder();
 

@@ -7,81 +7,53 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
-#include <QTimer>
 
-#include <exception>
+#include <stdexcept>
 
 namespace gw {
 
-Q_LOGGING_CATEGORY(lcStartup, "gladwhirl.startup", QtInfoMsg)
-
 Startup::Startup(QString databasePath, ReadyStep readyStep, QObject* parent,
                  DatabaseCheck::Inspect inspect)
-    : QObject(parent), databasePath_(std::move(databasePath)), readyStep_(std::move(readyStep)),
+    : HostStartup(std::move(readyStep), parent), databasePath_(std::move(databasePath)),
       check_(std::move(inspect)) {
     connect(&check_, &DatabaseCheck::finished, this, &Startup::openChecked);
     check_.start(databasePath_.toStdString());
 }
 
-void Startup::begin() {
-    if (begun_)
-        return;
-    begun_ = true;
-    openChecked();
-}
-
 Startup::~Startup() = default;
 
-void Startup::reload() {
-    if (state_ == QLatin1String("loading"))
-        return;
-    finish(QStringLiteral("loading"), {});
-    // The file may have been put right (or swapped for a copy) meanwhile: it is checked again,
-    // with nothing holding it open. Not before the Reload that asked has returned.
-    QTimer::singleShot(0, this, [this] {
-        Q_EMIT opening();
-        database_.reset();
-        check_.start(databasePath_.toStdString());
-    });
+// The file may have been put right (or swapped for a copy) meanwhile: it is checked again, with
+// nothing holding it open.
+void Startup::restarted() {
+    check_.start(databasePath_.toStdString());
 }
 
 void Startup::openChecked() {
-    if (!begun_ || !check_.done() || state_ != QLatin1String("loading"))
+    if (!begun() || !check_.done() || !loading())
         return;
     const DatabaseCheck::Outcome& outcome = check_.outcome();
     if (!outcome.error.empty() || !outcome.damage.empty()) {
         const std::string error =
             outcome.error.empty() ? damageText(outcome.damage) : outcome.error;
         qCWarning(lcStartup).noquote() << "[gladwhirl] start-up failed:" << error.c_str();
-        finish(QStringLiteral("failed"), withLatestBackup(error));
+        fail(error);
         return;
     }
     if (!outcome.newerVersions.empty()) {
         const std::string error =
             englishTexts().lookup("app.newerFile", {{"path", databasePath_.toStdString()}});
         qCWarning(lcStartup).noquote() << "[gladwhirl] start-up stopped:" << error.c_str();
-        finish(QStringLiteral("failed"), withLatestBackup(error));
+        fail(error);
         return;
     }
     run();
 }
 
-void Startup::run() {
-    try {
-        const QString folder = QFileInfo(databasePath_).absolutePath();
-        if (!QDir().mkpath(folder))
-            throw std::runtime_error("Cannot create the folder " + folder.toStdString());
-        database_ = std::make_unique<Database>(databasePath_.toStdString());
-        migrate(*database_);
-        if (readyStep_)
-            readyStep_(*database_);
-        finish(QStringLiteral("ready"), {});
-        Q_EMIT ready();
-    } catch (const std::exception& error) {
-        qCWarning(lcStartup).noquote() << "[gladwhirl] start-up failed:" << error.what();
-        finish(QStringLiteral("failed"), withLatestBackup(error.what()));
-    }
+std::unique_ptr<Database> Startup::open() {
+    const QString folder = QFileInfo(databasePath_).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error("Cannot create the folder " + folder.toStdString());
+    return std::make_unique<Database>(databasePath_.toStdString());
 }
 
 void Startup::migrate(Database& database) {
@@ -100,18 +72,12 @@ std::string Startup::damageText(const std::vector<std::string>& damage) {
     return text;
 }
 
-QString Startup::withLatestBackup(const std::string& error) const {
+QString Startup::errorTextFor(const std::string& error) const {
     const auto copies = backupsOf(databasePath_.toStdString());
     if (copies.empty())
         return QString::fromStdString(error);
     return QString::fromStdString(error + "\n\n" +
                                   englishTexts().lookup("app.backupAt", {{"path", copies.back()}}));
-}
-
-void Startup::finish(const QString& state, const QString& error) {
-    state_ = state;
-    errorText_ = error;
-    Q_EMIT changed();
 }
 
 } // namespace gw

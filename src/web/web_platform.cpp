@@ -20,11 +20,6 @@ Q_LOGGING_CATEGORY(lcWebPlatform, "gladwhirl.web.platform", QtInfoMsg)
 
 namespace {
 
-// The same event names the desktop's windows hear.
-const std::string ALARM_EVENT = "alarm";
-const std::string WAKE_EVENT = "system-wake";
-const std::string CAPTURE_OPEN_EVENT = "capture-open";
-
 const std::string PAGE_CAPTURE_OPEN = "gw:capture-open";
 const std::string PAGE_CAPTURE_CLOSE = "gw:capture-close";
 const std::string PAGE_MINI = "gw:mini";
@@ -95,43 +90,24 @@ void WebPlatform::scheduleAlarms(const std::vector<Alarm>& alarms) {
         connect(timer.get(), &QTimer::timeout, this, [this, alarm] {
             if (raisesNotification(alarm, page::lookedAt()))
                 notify(alarm.title, alarm.body);
-            deliver(ALARM_EVENT, alarm.id);
+            deliver(kAlarmEvent, alarm.id);
         });
         timer->start(delayUntil(alarm.at, now));
         alarmTimers_.push_back(std::move(timer));
     }
 }
 
-Platform::Unsubscribe WebPlatform::onAlarm(std::function<void(const std::string&)> callback) {
-    return listen(ALARM_EVENT, [callback = std::move(callback)](const nlohmann::json& id) {
-        callback(id.get<std::string>());
-    });
-}
-
-Platform::Unsubscribe WebPlatform::onWake(std::function<void(std::int64_t)> callback) {
-    return listen(WAKE_EVENT, [callback = std::move(callback)](const nlohmann::json& gap) {
-        callback(gap.get<std::int64_t>());
-    });
-}
-
 // A page hears keys only while it has the keyboard, so every well-formed accelerator is taken.
 bool WebPlatform::registerShortcut(const std::string&, const std::string& accelerator,
                                    std::function<void()> callback) {
     shortcuts_.emplace_back(accelerator, std::move(callback));
-    shortcutStatus_.registered(accelerator);
-    deliver(kShortcutStatusEvent, shortcutStatus_.message());
+    shortcutRegistered(accelerator);
     return true;
-}
-
-void WebPlatform::skipShortcut(const std::string& name, const std::string& reason) {
-    shortcutStatus_.skipped(name, reason);
-    deliver(kShortcutStatusEvent, shortcutStatus_.message());
 }
 
 void WebPlatform::unregisterAllShortcuts() {
     shortcuts_.clear();
-    shortcutStatus_.clear();
-    deliver(kShortcutStatusEvent, shortcutStatus_.message());
+    shortcutsCleared();
 }
 
 void WebPlatform::setTrayStatus(const TrayStatus& status) {
@@ -174,7 +150,7 @@ void WebPlatform::pageEvent(const std::string& event) {
     qCInfo(lcWebPlatform).noquote() << QString::fromStdString(event);
     if (event == PAGE_CAPTURE_OPEN) {
         windows_.setCaptureOpen(true);
-        deliver(CAPTURE_OPEN_EVENT, nullptr);
+        deliver(kCaptureOpenEvent, nullptr);
     } else if (event == PAGE_CAPTURE_CLOSE) {
         windows_.setCaptureOpen(false);
     } else if (event == PAGE_MINI) {
@@ -193,28 +169,15 @@ void WebPlatform::fromOtherTab(const std::string& message) {
         deliver(parsed["event"].get<std::string>(), parsed.value("payload", nlohmann::json()));
 }
 
-Platform::Unsubscribe WebPlatform::listen(const std::string& event,
-                                          std::function<void(const nlohmann::json&)> callback) {
-    if (event == kShortcutStatusEvent)
-        callback(shortcutStatus_.message());
-    return listeners_[event].add(std::move(callback));
-}
-
 bool WebPlatform::saveTextFile(const std::string& defaultName, const std::string& contents) {
     page::download(defaultName, std::string(downloadTypeOf(defaultName)), contents);
     return true;
 }
 
-void WebPlatform::deliver(const std::string& event, const nlohmann::json& payload) {
-    const auto found = listeners_.find(event);
-    if (found != listeners_.end())
-        found->second.notify(payload);
-}
-
 void WebPlatform::tick() {
     const std::int64_t now = pageNow();
     if (const auto gap = detectWake(previousTick_, now))
-        deliver(WAKE_EVENT, *gap);
+        deliver(kWakeEvent, *gap);
     applyTray(now);
 }
 

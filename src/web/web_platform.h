@@ -5,16 +5,13 @@
 // the mini timer are drawn inside the page, and messages reach the other tabs over the page's
 // broadcast channel.
 
-#include "app/listener_list.h"
 #include "app/native_state.h"
-#include "app/platform.h"
-#include "app/shortcut_status.h"
 #include "core/hotkeys.h"
+#include "host/host_platform.h"
 
 #include <QObject>
 #include <QTimer>
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -24,7 +21,7 @@ namespace gw {
 
 class PageWindows;
 
-class WebPlatform : public QObject, public Platform {
+class WebPlatform : public QObject, public HostPlatform {
     Q_OBJECT
 public:
     explicit WebPlatform(PageWindows& windows, QObject* parent = nullptr);
@@ -35,12 +32,9 @@ public:
 
     void notify(const std::string& title, const std::string& body) override;
     void scheduleAlarms(const std::vector<Alarm>& alarms) override;
-    Unsubscribe onAlarm(std::function<void(const std::string& id)> callback) override;
-    Unsubscribe onWake(std::function<void(std::int64_t gapMs)> callback) override;
 
     bool registerShortcut(const std::string& name, const std::string& accelerator,
                           std::function<void()> callback) override;
-    void skipShortcut(const std::string& name, const std::string& reason) override;
     void unregisterAllShortcuts() override;
 
     void setTrayStatus(const TrayStatus& status) override;
@@ -57,8 +51,6 @@ public:
     void hideSelf() override;
 
     void broadcast(const std::string& event, const nlohmann::json& payload) override;
-    Unsubscribe listen(const std::string& event,
-                       std::function<void(const nlohmann::json& payload)> callback) override;
 
     bool saveTextFile(const std::string& defaultName, const std::string& contents) override;
 
@@ -71,21 +63,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using Listeners = ListenerList<const nlohmann::json&>;
-    void deliver(const std::string& event, const nlohmann::json& payload);
     void tick();
     void applyTray(std::int64_t now);
     bool runShortcut(const QKeyEvent& key) const;
 
     PageWindows& windows_;
     Os os_;
-    std::map<std::string, Listeners> listeners_;
     std::vector<std::unique_ptr<QTimer>> alarmTimers_;
     QTimer ticker_;
     std::int64_t previousTick_ = 0;
     NativeStateData tray_;
     std::vector<std::pair<std::string, std::function<void()>>> shortcuts_;
-    ShortcutStatus shortcutStatus_;
 };
 
 } // namespace gw

@@ -24,6 +24,8 @@ public:
     std::vector<std::pair<std::string, nlohmann::json>> broadcasts;
     std::vector<std::pair<std::string, std::string>> savedFiles;
     bool miniVisible = false;
+    // Whether the desktop lets a window stay above the others.
+    bool onTop = true;
     bool saveAnswer = true;
     // Accelerators that registerShortcut refuses, reported as "refused" in the shortcut status.
     std::vector<std::string> refusedShortcuts;
@@ -88,6 +90,7 @@ public:
         miniVisible = visible;
     }
     bool isMiniTimerVisible() const override { return miniVisible; }
+    bool keepsWindowsOnTop() const override { return onTop; }
     void showCapture() override { calls.push_back("showCapture"); }
     void hideCapture() override { calls.push_back("hideCapture"); }
     void hideSelf() override { calls.push_back("hideSelf"); }

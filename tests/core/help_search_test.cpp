@@ -241,6 +241,40 @@ TEST(HelpTopics, BodiesShowTheHotkeysTheUserChose) {
     EXPECT_NE(body("hotkeyConflict").find("F8"), std::string::npos);
 }
 
+// Each topic that has a body for what the desktop does not allow tells it there, and only there.
+TEST(HelpTopics, BodiesSayWhatThisDesktopDoesNotAllow) {
+    const auto bodyOf = [](DesktopAllows allows, std::string_view id) {
+        const auto topics = helpTopicTexts(englishTexts(), "F7", "F8", allows);
+        return std::find_if(topics.begin(), topics.end(),
+                            [&](const HelpTopicText& t) { return t.id == id; })
+            ->body;
+    };
+    const std::string onTop = "stays on top of everything";
+    const std::string notOnTop = "can't keep itself above other windows";
+    const std::string commands = "gladwhirl --capture";
+    struct Case {
+        const char* what;
+        DesktopAllows allows;
+        bool miniOnTop;
+        bool shortcutCommands;
+    };
+    const Case cases[] = {
+        {"everything", {true, true}, true, false},
+        {"no window on top", {true, false}, false, false},
+        {"no global shortcuts", {false, true}, true, true},
+        {"neither", {false, false}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string mini = bodyOf(c.allows, "miniTimer");
+        EXPECT_EQ(mini.find(onTop) != std::string::npos, c.miniOnTop) << mini;
+        EXPECT_EQ(mini.find(notOnTop) != std::string::npos, !c.miniOnTop) << mini;
+        const std::string shortcuts = bodyOf(c.allows, "shortcuts");
+        EXPECT_EQ(shortcuts.find(commands) != std::string::npos, c.shortcutCommands);
+        EXPECT_EQ(bodyOf(c.allows, "parking"), bodyOf({}, "parking"));
+    }
+}
+
 // A cleared shortcut registers nothing: no body may ask for it, or read "Press  from any app".
 struct UnsetHotkeyCase {
     const char* name;

@@ -5,6 +5,10 @@
 
 #include <QCoreApplication>
 
+#include <map>
+#include <optional>
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace gw {
@@ -200,6 +204,86 @@ TEST_F(DesktopPlatformTest, ShortcutsThatCouldNotBeRegisteredAreReportedWithThei
     platform.unregisterAllShortcuts();
     EXPECT_EQ(late, (nlohmann::json{{"refused", nlohmann::json::object()},
                                     {"skipped", nlohmann::json::object()}}));
+}
+
+// A desktop that asks the user first and picks the keys itself, answering when the test says.
+class AskingHotkeys : public GlobalHotkeys {
+public:
+    std::map<QString, QString> given;
+    std::set<QString> asked;
+    std::set<QString> declined;
+    std::function<void(const QString&)> settled;
+
+    bool isRegistered(const QString& keys) const override { return given.contains(keys); }
+    bool registerShortcut(const QString& keys, std::function<void()>,
+                          const ShortcutLabel&) override {
+        asked.insert(keys);
+        return false;
+    }
+    std::optional<HotkeyFailure> failure(const QString& keys) const override {
+        return declined.contains(keys) ? std::optional(HotkeyFailure::Declined) : std::nullopt;
+    }
+    bool pending(const QString& keys) const override { return asked.contains(keys); }
+    void onSettled(std::function<void(const QString&)> callback) override {
+        settled = std::move(callback);
+    }
+    QString givenKeys(const QString& keys) const override {
+        const auto found = given.find(keys);
+        return found == given.end() ? QString() : found->second;
+    }
+    void unregister(const QString&) override {}
+    void unregisterAll() override {}
+
+    void answer(const QString& keys, std::optional<QString> bound) {
+        asked.erase(keys);
+        given.erase(keys);
+        declined.erase(keys);
+        if (bound)
+            given[keys] = *bound;
+        else
+            declined.insert(keys);
+        settled(keys);
+    }
+};
+
+TEST(DesktopPlatformAsking, TheStatusFollowsTheDesktopsAnswerAndTheKeysItGave) {
+    RecordingHost host;
+    AskingHotkeys hotkeys;
+    test::RecordingNotifications notifications;
+    DesktopPlatform platform(host, hotkeys, notifications, {});
+    nlohmann::json status;
+    platform.listen("shortcut-status", [&](const nlohmann::json& s) { status = s; });
+    const std::string keys = "CommandOrControl+Shift+Space";
+    const QString qKeys = QString::fromStdString(keys);
+
+    // Asked, not answered yet: nothing is refused and no keys are told.
+    EXPECT_FALSE(platform.registerShortcut("hotkeyCapture", keys, [] {}));
+    EXPECT_EQ(shortcutStatusReason(status, "hotkeyCapture", keys), "");
+    EXPECT_EQ(shortcutGivenKeys(status, keys), "");
+
+    struct Step {
+        const char* what;
+        std::optional<QString> bound;
+        const char* reason;
+        const char* given;
+    };
+    const Step steps[] = {
+        {"bound with the keys asked for", QString("CTRL+SHIFT+space"), "", "CTRL+SHIFT+space"},
+        {"the user gave other keys", QString("Ctrl+Alt+K"), "", "Ctrl+Alt+K"},
+        {"the user took the keys away", QString(), "", ""},
+        {"the user turned it off", std::nullopt, "declined", ""},
+        {"allowed again", QString("Ctrl+Alt+K"), "", "Ctrl+Alt+K"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        hotkeys.answer(qKeys, step.bound);
+        EXPECT_EQ(shortcutStatusReason(status, "hotkeyCapture", keys), step.reason);
+        EXPECT_EQ(shortcutGivenKeys(status, keys), step.given);
+    }
+
+    // Registered afresh, the keys told before are forgotten with the rest.
+    platform.unregisterAllShortcuts();
+    EXPECT_EQ(shortcutGivenKeys(status, keys), "");
 }
 
 } // namespace

@@ -29,7 +29,8 @@ tearDownModule = TEMPLATE.remove
 
 class WaylandTest(unittest.TestCase):
     # The tests of a screen that runs long use a tall screen: nothing here can scroll it.
-    screen_height = {"test_settings_rows_say_unsupported_and_show_the_commands": 5000}
+    screen_height = {"test_settings_rows_say_unsupported_and_show_the_commands": 5000,
+                     "test_keys_given_in_the_desktops_settings_show_on_the_shortcut_row": 5000}
 
     def setUp(self):
         missing = sway_missing()
@@ -45,9 +46,9 @@ class WaylandTest(unittest.TestCase):
         rows = self.session.query("SELECT timer FROM blocks WHERE status = 'active'")
         return json.loads(rows[0][0])["status"] if rows else None
 
-    def field_description(self, name):
+    def field_description(self, name, role="text"):
         for element in self.session.tree(scrolled=True):
-            if element.get("name") == name and element.get("role") == "text":
+            if element.get("name") == name and element.get("role") == role:
                 return element.get("description") or ""
         return None
 
@@ -98,6 +99,9 @@ class WaylandTest(unittest.TestCase):
     def test_settings_rows_say_unsupported_and_show_the_commands(self):
         self.session.launch_onboarded(TEMPLATE.path)
         self.session.wait_for_name("Today", timeout=30)
+        # No key is promised beside the sidebar's capture button, once the desktop has answered.
+        wait_for(lambda: self.field_description("Capture a thought", role="push button") == "",
+                 what="the sidebar's capture button without a key")
         self.session.press("Settings", role="push button")
         self.session.wait_for_name("Low energy block", role="text")
         rows = {"Quick capture (global)": "gladwhirl --capture",
@@ -117,6 +121,29 @@ class WaylandTest(unittest.TestCase):
             portal.stdin.write("press capture\n")
             portal.stdin.flush()
             self.session.wait_for_window(CAPTURE)
+            self.assertIsNone(app.poll(), self.session.output(app))
+        finally:
+            portal.stdin.close()
+            stop_process(portal)
+            portal.stdout.close()
+
+    def test_keys_given_in_the_desktops_settings_show_on_the_shortcut_row(self):
+        portal = subprocess.Popen([STAND_IN_PORTAL], env=self.session.env, text=True,
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        try:
+            self.assertEqual(portal.stdout.readline().strip(), "ready")
+            app = self.session.launch_onboarded(TEMPLATE.path)
+            self.assertEqual(portal.stdout.readline().split(), ["bound", "start-pause", "capture"])
+            self.session.wait_for_name("Today", timeout=30)
+            portal.stdin.write("keys capture Ctrl+Alt+K\n")
+            portal.stdin.flush()
+            wait_for(lambda: self.field_description("Capture a thought", role="push button")
+                     == "Ctrl+Alt+K", what="the sidebar's key for capture")
+            self.session.press("Settings", role="push button")
+            self.session.wait_for_name("Low energy block", role="text")
+            description = wait_for(lambda: self.field_description("Quick capture (global)"),
+                                   what="the capture row")
+            self.assertIn("Your desktop runs this with Ctrl+Alt+K.", description)
             self.assertIsNone(app.poll(), self.session.output(app))
         finally:
             portal.stdin.close()

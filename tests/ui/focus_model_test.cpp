@@ -2,7 +2,7 @@
 // moment, the keys as the window delivers them, a task or habit removed during its block, the
 // note for next time, the view after a block ends, its clock, and the away check-in.
 #include "qt_printers.h"
-#include "store_fixture.h"
+#include "ticked_model_fixture.h"
 #include "ui/actions/action_failures.h"
 #include "ui/focus/away_model.h"
 #include "ui/focus/focus_model.h"
@@ -19,20 +19,8 @@
 namespace gw::test {
 namespace {
 
-class FocusModelTest : public StoreTest {
+class FocusModelTest : public TickedModelTest<FocusModel, true> {
 protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        store->init();
-        model = std::make_unique<FocusModel>(failures, ticks, [this] { return clock; });
-        model->follow(store.get());
-        model->setActive(true);
-    }
-    void TearDown() override {
-        model.reset();
-        StoreTest::TearDown();
-    }
-
     Project project(const std::string& nextStep = "") {
         return store->createProject(NewProject{"Thesis", "#2A9D8F", "📚", nextStep, 1});
     }
@@ -66,10 +54,7 @@ protected:
         QGuiApplication::sendEvent(&window, &event);
     }
 
-    ActionFailures failures;
-    SecondTick ticks{[this] { return clock; }};
     QWindow window;
-    std::unique_ptr<FocusModel> model;
 };
 
 TEST_F(FocusModelTest, ProjectBlockShowsWhereItWasLeftOffAndItsDisc) {

@@ -177,6 +177,16 @@ TEST_F(HelpModelTest, BodiesGiveTheCommandsWhereTheDesktopHoldsNoShortcuts) {
     EXPECT_EQ(bodyText(row), before);
 }
 
+// A desktop that keeps the stacking of windows to itself: the mini timer promises no place on top.
+TEST_F(HelpModelTest, TheMiniTimerTopicSaysWhatThisDesktopAllows) {
+    const int row = model->rowOf("miniTimer");
+    EXPECT_TRUE(bodyText(row).contains("stays on top")) << bodyText(row).toStdString();
+    platform.onTop = false;
+    store->notifyChanged();
+    EXPECT_FALSE(bodyText(row).contains("stays on top")) << bodyText(row).toStdString();
+    EXPECT_TRUE(bodyText(row).contains("can't keep itself above other windows"));
+}
+
 TEST_F(HelpModelTest, LocationsCarryTheSearchTextThroughTheAddress) {
     Router router;
     for (const QString& text : {QString("pause"), QString("a b+c&d=é"), QString("?topic=x")}) {

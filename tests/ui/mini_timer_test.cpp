@@ -1,7 +1,7 @@
 // The mini timer: what the panel shows in each phase with the numbers on and off, and its buttons
 // reaching the main window as timer commands.
 #include "qt_printers.h"
-#include "store_fixture.h"
+#include "ticked_model_fixture.h"
 #include "ui/actions/action_failures.h"
 #include "ui/mini/mini_panel.h"
 #include "ui/mini/mini_timer_model.h"
@@ -76,23 +76,7 @@ TEST(MiniPanel, DiscLabelCountsWholeMinutesLeftRoundedUp) {
               "1 minute left");
 }
 
-class MiniTimerModelTest : public StoreTest {
-protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        store->init();
-        model = std::make_unique<MiniTimerModel>(failures, ticks, [this] { return clock; });
-        model->follow(store.get());
-    }
-    void TearDown() override {
-        model.reset();
-        StoreTest::TearDown();
-    }
-
-    ActionFailures failures;
-    SecondTick ticks{[this] { return clock; }};
-    std::unique_ptr<MiniTimerModel> model;
-};
+using MiniTimerModelTest = TickedModelTest<MiniTimerModel>;
 
 TEST_F(MiniTimerModelTest, FollowsTheStoredBlockAndSendsItsButtonsAsTimerCommands) {
     EXPECT_FALSE(model->running());

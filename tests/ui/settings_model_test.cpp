@@ -118,6 +118,28 @@ TEST_F(SettingsModelTest, TheHostsShortcutStatusReachesTheRowOfThatText) {
     EXPECT_EQ(model->hotkeyHint(), "Works from any app. Format: CommandOrControl+Shift+Space");
 }
 
+TEST_F(SettingsModelTest, ARowTellsTheKeysTheDesktopRunsItsShortcutWith) {
+    model->saveText("hotkeyCapture", "Ctrl+Shift+K");
+    model->saveText("hotkeyStartPause", "Ctrl+Shift+P");
+    const auto given = [&](const char* key) {
+        return model->hotkeyGiven().value(key).toString().toStdString();
+    };
+    platform.broadcast("shortcut-status", {{"refused", nlohmann::json::object()},
+                                           {"given", {{"Ctrl+Shift+K", "Ctrl+Alt+K"}}}});
+    EXPECT_EQ(given("hotkeyCapture"), "Your desktop runs this with Ctrl+Alt+K. You can change "
+                                      "that in its keyboard settings.");
+    EXPECT_EQ(given("hotkeyStartPause"), "");
+
+    // Keys told of a text the row no longer holds, or of one refused, are not this row's.
+    model->saveText("hotkeyCapture", "Ctrl+Shift+J");
+    EXPECT_EQ(given("hotkeyCapture"), "");
+    model->saveText("hotkeyCapture", "Ctrl+Shift+K");
+    platform.broadcast("shortcut-status", {{"refused", {{"Ctrl+Shift+K", "declined"}}},
+                                           {"given", {{"Ctrl+Shift+K", "Ctrl+Alt+K"}}}});
+    EXPECT_EQ(given("hotkeyCapture"), "");
+    EXPECT_NE(model->hotkeyRefusals().value("hotkeyCapture").toString(), "");
+}
+
 TEST_F(SettingsModelTest, FlagsInTheirTableOrderAndOneFlipStoresOneFlag) {
     QStringList names;
     for (const QVariant& flag : model->flags())

@@ -1,7 +1,7 @@
 // The shell's model over a real store: the pill, the moment toast and its timing, the parking
 // count, the shortcuts list, and a failed action reported instead of escaping.
 #include "qt_printers.h"
-#include "store_fixture.h"
+#include "ticked_model_fixture.h"
 #include "ui/actions/action_failures.h"
 #include "ui/shell/shell_model.h"
 
@@ -11,23 +11,7 @@
 namespace gw::test {
 namespace {
 
-class ShellModelTest : public StoreTest {
-protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        store->init();
-        model = std::make_unique<ShellModel>(failures, ticks, [this] { return clock; });
-        model->follow(store.get());
-    }
-    void TearDown() override {
-        model.reset();
-        StoreTest::TearDown();
-    }
-
-    ActionFailures failures;
-    SecondTick ticks{[this] { return clock; }};
-    std::unique_ptr<ShellModel> model;
-};
+using ShellModelTest = TickedModelTest<ShellModel>;
 
 TEST_F(ShellModelTest, PillShowsTheRunningBlockAndItsTimeLeft) {
     EXPECT_FALSE(model->pillVisible());
@@ -114,6 +98,59 @@ TEST_F(ShellModelTest, ShortcutsListTheFormattedHotkeysInOrder) {
     store->updateSettings({{"hotkeyCapture", "Alt+K"}});
     EXPECT_EQ(hotkeys.count(), 1);
     EXPECT_EQ(model->captureHotkey(), QStringLiteral("Alt+K"));
+}
+
+TEST_F(ShellModelTest, GlobalShortcutsShowAsTheDesktopHoldsThem) {
+    struct Case {
+        const char* what;
+        nlohmann::json status;
+        const char* captureKeys;
+        const char* captureCommand;
+        const char* startPauseKeys;
+        const char* startPauseCommand;
+    };
+    const nlohmann::json none = nlohmann::json::object();
+    const Case cases[] = {
+        {"held", {{"refused", none}}, "Ctrl+Shift+Space", "", "Ctrl+Shift+P", ""},
+        // Another program holds the keys: the user can still choose others here.
+        {"taken",
+         {{"refused", {{"CommandOrControl+Shift+Space", "taken"}}}},
+         "Ctrl+Shift+Space",
+         "",
+         "Ctrl+Shift+P",
+         ""},
+        {"no global shortcuts on this desktop",
+         {{"refused", {{"CommandOrControl+Shift+Space", "unsupported"}}}},
+         "",
+         "gladwhirl --capture",
+         "",
+         "gladwhirl --start-pause"},
+        {"keys the desktop gave",
+         {{"refused", none}, {"given", {{"CommandOrControl+Shift+Space", "Ctrl+Alt+K"}}}},
+         "Ctrl+Alt+K",
+         "",
+         "Ctrl+Shift+P",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.broadcast("shortcut-status", c.status);
+        const QVariantList rows = model->shortcuts();
+        ASSERT_GE(rows.size(), 2);
+        EXPECT_EQ(model->captureHotkey(), c.captureKeys);
+        EXPECT_EQ(rows[0].toMap()["keys"].toString(), c.captureKeys);
+        EXPECT_EQ(rows[0].toMap()["command"].toString(), c.captureCommand);
+        EXPECT_EQ(rows[1].toMap()["keys"].toString(), c.startPauseKeys);
+        EXPECT_EQ(rows[1].toMap()["command"].toString(), c.startPauseCommand);
+        EXPECT_EQ(rows[2].toMap()["command"].toString(), "") << "in-app keys never change";
+    }
+
+    // Only a change the list shows is announced.
+    QSignalSpy hotkeys(model.get(), &ShellModel::hotkeysChanged);
+    platform.broadcast("shortcut-status", cases[3].status);
+    EXPECT_EQ(hotkeys.count(), 0);
+    platform.broadcast("shortcut-status", cases[2].status);
+    EXPECT_EQ(hotkeys.count(), 1);
 }
 
 TEST_F(ShellModelTest, FailedActionIsShownAndChangesNothing) {

@@ -2,7 +2,7 @@
 // close-the-day card, the tasks it shows, and starting from a block row.
 #include "core/block_rules.h"
 #include "qt_printers.h"
-#include "store_fixture.h"
+#include "ticked_model_fixture.h"
 #include "ui/actions/action_failures.h"
 #include "ui/today/today_model.h"
 
@@ -13,20 +13,8 @@
 namespace gw::test {
 namespace {
 
-class TodayModelTest : public StoreTest {
+class TodayModelTest : public TickedModelTest<TodayModel, true> {
 protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        store->init();
-        model = std::make_unique<TodayModel>(failures, ticks, [this] { return clock; });
-        model->follow(store.get());
-        model->setActive(true);
-    }
-    void TearDown() override {
-        model.reset();
-        StoreTest::TearDown();
-    }
-
     // A stored session whose first block has not started yet.
     void planWithoutStarting(std::int64_t minutes) {
         const auto focus = store->suggestFocus();
@@ -38,10 +26,6 @@ protected:
     QString taskTitle(int row) const {
         return model->tasks()->rows().at(static_cast<std::size_t>(row)).value("title").toString();
     }
-
-    ActionFailures failures;
-    SecondTick ticks{[this] { return clock; }};
-    std::unique_ptr<TodayModel> model;
 };
 
 TEST_F(TodayModelTest, GreetingAndDateLineFollowTheClock) {

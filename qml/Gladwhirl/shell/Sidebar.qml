@@ -77,7 +77,7 @@ Rectangle {
             text: Texts.t("nav.capture")
             iconName: "message-plus"
             keyCap: Shell.captureHotkey
-            shortcutText: Shell.captureAccelerator
+            shortcutText: Shell.captureHotkey
             onClicked: Shell.showCapture()
         }
         NavItem {

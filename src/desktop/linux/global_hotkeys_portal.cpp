@@ -41,6 +41,10 @@ void PortalGlobalHotkeys::onSettled(std::function<void(const QString& accelerato
     onSettled_ = std::move(callback);
 }
 
+QString PortalGlobalHotkeys::givenKeys(const QString& accelerator) const {
+    return shortcuts_.givenKeys(accelerator);
+}
+
 void PortalGlobalHotkeys::unregister(const QString& accelerator) {
     shortcuts_.remove(accelerator);
 }

@@ -19,6 +19,7 @@ public:
     std::optional<HotkeyFailure> failure(const QString& accelerator) const override;
     bool pending(const QString& accelerator) const override;
     void onSettled(std::function<void(const QString& accelerator)> callback) override;
+    QString givenKeys(const QString& accelerator) const override;
     void unregister(const QString& accelerator) override;
     void unregisterAll() override;
 

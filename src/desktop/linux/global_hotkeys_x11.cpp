@@ -4,8 +4,6 @@
 #include "core/hotkeys.h"
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
-#include <QMetaObject>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -17,8 +15,6 @@
 #include <utility>
 
 namespace gw {
-
-Q_LOGGING_CATEGORY(lcHotkeys, "gladwhirl.hotkeys", QtInfoMsg)
 
 namespace {
 
@@ -108,10 +104,6 @@ X11GlobalHotkeys::~X11GlobalHotkeys() {
         qGuiApp->removeNativeEventFilter(this);
 }
 
-bool X11GlobalHotkeys::isRegistered(const QString& accelerator) const {
-    return grabs_.contains(accelerator);
-}
-
 bool X11GlobalHotkeys::registerShortcut(const QString& accelerator, std::function<void()> onPress,
                                         const ShortcutLabel&) {
     unregister(accelerator);
@@ -119,35 +111,11 @@ bool X11GlobalHotkeys::registerShortcut(const QString& accelerator, std::functio
     HotkeyFailure why{};
     auto made = grab(accelerator, error, why);
     if (!made) {
-        qCWarning(lcHotkeys).noquote()
-            << "[gladwhirl] could not register shortcut" << accelerator << error;
-        failures_[accelerator] = why;
+        refuse(accelerator, why, error);
         return false;
     }
-    made->onPress = std::move(onPress);
-    grabs_.emplace(accelerator, std::move(*made));
+    hold(accelerator, *made, std::move(onPress));
     return true;
-}
-
-std::optional<HotkeyFailure> X11GlobalHotkeys::failure(const QString& accelerator) const {
-    const auto found = failures_.find(accelerator);
-    return found == failures_.end() ? std::nullopt : std::optional(found->second);
-}
-
-void X11GlobalHotkeys::unregister(const QString& accelerator) {
-    failures_.erase(accelerator);
-    const auto found = grabs_.find(accelerator);
-    if (found == grabs_.end())
-        return;
-    ungrab(found->second);
-    grabs_.erase(found);
-}
-
-void X11GlobalHotkeys::unregisterAll() {
-    for (const auto& [accelerator, made] : grabs_)
-        ungrab(made);
-    grabs_.clear();
-    failures_.clear();
 }
 
 std::optional<X11GlobalHotkeys::Grab> X11GlobalHotkeys::grab(const QString& accelerator,
@@ -176,7 +144,7 @@ std::optional<X11GlobalHotkeys::Grab> X11GlobalHotkeys::grab(const QString& acce
         why = HotkeyFailure::UnknownKey;
         return std::nullopt;
     }
-    Grab made{*keycode, parsed->modifiers, {}};
+    Grab made{*keycode, parsed->modifiers};
     // Caps Lock and Num Lock must not stop the hotkey: grab every combination with them.
     const std::uint16_t extras[] = {0, LOCK_MASK, numLockMask_,
                                     static_cast<std::uint16_t>(LOCK_MASK | numLockMask_)};
@@ -187,7 +155,7 @@ std::optional<X11GlobalHotkeys::Grab> X11GlobalHotkeys::grab(const QString& acce
         if (auto* failure = xcb_request_check(connection, cookie)) {
             const bool taken = failure->error_code == BAD_ACCESS;
             std::free(failure);
-            ungrab(made);
+            letGo(made);
             error = taken ? QStringLiteral("already taken by another program")
                           : QStringLiteral("refused by the X server");
             why = taken ? HotkeyFailure::Taken : HotkeyFailure::Refused;
@@ -197,7 +165,7 @@ std::optional<X11GlobalHotkeys::Grab> X11GlobalHotkeys::grab(const QString& acce
     return made;
 }
 
-void X11GlobalHotkeys::ungrab(const Grab& made) {
+void X11GlobalHotkeys::letGo(const Grab& made) {
     auto* connection = static_cast<xcb_connection_t*>(connection_);
     if (!connection)
         return;
@@ -209,7 +177,7 @@ void X11GlobalHotkeys::ungrab(const Grab& made) {
 }
 
 bool X11GlobalHotkeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    if (eventType != "xcb_generic_event_t" || grabs_.empty())
+    if (eventType != "xcb_generic_event_t" || !holdsAny())
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const auto type = event->response_type & ~0x80;
@@ -228,25 +196,13 @@ bool X11GlobalHotkeys::nativeEventFilter(const QByteArray& eventType, void* mess
     if (released != lastRelease_.end() && released->second == press->time)
         return true; // auto-repeat of a held key
     const std::uint16_t modifiers = press->state & MATCHED_MODIFIERS;
-    for (const auto& [accelerator, made] : grabs_) {
-        if (made.keycode == press->detail && made.modifiers == modifiers) {
-            // Later, not inside the X event dispatch: the callback may open windows. Looked up
-            // again then, since whoever registered it may have unregistered and gone meanwhile.
-            QMetaObject::invokeMethod(
-                this,
-                [this, key = accelerator] {
-                    const auto still = grabs_.find(key);
-                    if (still == grabs_.end())
-                        return;
-                    // A copy: the callback may register the hotkeys again.
-                    const auto onPress = still->second.onPress;
-                    onPress();
-                },
-                Qt::QueuedConnection);
-            return true;
-        }
-    }
-    return false;
+    const auto pressed = heldFor([press, modifiers](const Grab& made) {
+        return made.keycode == press->detail && made.modifiers == modifiers;
+    });
+    if (!pressed)
+        return false;
+    pressLater(this, *pressed);
+    return true;
 }
 
 } // namespace gw

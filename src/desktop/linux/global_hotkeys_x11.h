@@ -4,6 +4,7 @@
 // connection; elsewhere (Wayland, offscreen) registration answers false and the app carries on.
 
 #include "desktop/global_hotkeys.h"
+#include "desktop/held_hotkeys.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
@@ -37,37 +38,35 @@ struct X11Accelerator {
 // is the Super key.
 std::optional<X11Accelerator> parseX11Accelerator(std::string_view accelerator);
 
-class X11GlobalHotkeys : public QObject, public QAbstractNativeEventFilter, public GlobalHotkeys {
+// The keys grabbed on the root window for one accelerator.
+struct X11KeyGrab {
+    std::uint8_t keycode = 0;
+    std::uint16_t modifiers = 0;
+};
+
+class X11GlobalHotkeys : public QObject,
+                         public QAbstractNativeEventFilter,
+                         public HeldHotkeys<X11KeyGrab> {
     Q_OBJECT
 public:
     explicit X11GlobalHotkeys(QObject* parent = nullptr);
     ~X11GlobalHotkeys() override;
 
-    bool isRegistered(const QString& accelerator) const override;
     bool registerShortcut(const QString& accelerator, std::function<void()> onPress,
                           const ShortcutLabel& label) override;
-    std::optional<HotkeyFailure> failure(const QString& accelerator) const override;
-    void unregister(const QString& accelerator) override;
-    void unregisterAll() override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    struct Grab {
-        std::uint8_t keycode = 0;
-        std::uint16_t modifiers = 0;
-        std::function<void()> onPress;
-    };
+    using Grab = X11KeyGrab;
 
     // Empty when the grab is refused; `error` says why.
     std::optional<Grab> grab(const QString& accelerator, QString& error, HotkeyFailure& why);
-    void ungrab(const Grab& grab);
+    void letGo(const Grab& grab) override;
 
     void* connection_ = nullptr; // xcb_connection_t*, null without X11
     std::uint32_t root_ = 0;
     std::uint16_t numLockMask_ = 0;
-    std::map<QString, Grab> grabs_;
-    std::map<QString, HotkeyFailure> failures_;
     // Held keys repeat as release+press pairs with the same time.
     std::map<std::uint8_t, std::uint32_t> lastRelease_;
 };

@@ -43,6 +43,11 @@ void introduceToDesktop() {
     ensureDesktopEntry();
 }
 
+// A Wayland compositor keeps the stacking of windows to itself.
+bool windowsStayOnTop() {
+    return !isWaylandSession();
+}
+
 QString userDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }

@@ -57,6 +57,9 @@ PortalShortcuts::PortalShortcuts(QDBusConnection bus, QObject* parent)
     bus_.connect(QString::fromLatin1(kService), QString::fromLatin1(kPath),
                  QString::fromLatin1(kInterface), QStringLiteral("Activated"), this,
                  SLOT(onActivated(QDBusMessage)));
+    bus_.connect(QString::fromLatin1(kService), QString::fromLatin1(kPath),
+                 QString::fromLatin1(kInterface), QStringLiteral("ShortcutsChanged"), this,
+                 SLOT(onShortcutsChanged(QDBusMessage)));
 }
 
 PortalShortcuts::~PortalShortcuts() {
@@ -144,8 +147,17 @@ void PortalShortcuts::bindInSession(int generation) {
                 qdbus_cast<QList<PortalShortcutEntry>>(results.value(QStringLiteral("shortcuts")));
             for (const PortalShortcutEntry& entry : given)
                 ids.append(entry.id);
+            describe(given);
             Q_EMIT bound(ids);
         });
+}
+
+void PortalShortcuts::describe(const QList<PortalShortcutEntry>& given) {
+    for (const PortalShortcutEntry& entry : given) {
+        const QString trigger =
+            entry.details.value(QStringLiteral("trigger_description")).toString();
+        Q_EMIT described(entry.id, trigger);
+    }
 }
 
 void PortalShortcuts::fail(int generation, const QString& error) {
@@ -214,6 +226,14 @@ void PortalShortcuts::onActivated(const QDBusMessage& message) {
     if (arguments.size() < 2 || session_.isEmpty() || pathOf(arguments[0]) != session_)
         return;
     Q_EMIT activated(arguments[1].toString());
+}
+
+// The user gave other keys in the desktop's settings (or took them away).
+void PortalShortcuts::onShortcutsChanged(const QDBusMessage& message) {
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() < 2 || session_.isEmpty() || pathOf(arguments[0]) != session_)
+        return;
+    describe(qdbus_cast<QList<PortalShortcutEntry>>(arguments[1]));
 }
 
 } // namespace gw

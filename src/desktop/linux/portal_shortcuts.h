@@ -1,7 +1,8 @@
 #pragma once
 
 // Global shortcuts through the desktop portal, where a Wayland desktop offers them: the desktop
-// asks the user to allow each one and picks its keys, and tells this program when one is pressed.
+// asks the user to allow each one and picks its keys, tells this program when one is pressed, and
+// which keys run each one whenever the user changes them in the desktop's settings.
 // Every call is a request whose answer comes later as a signal on an object of its own.
 
 #include <QDBusArgument>
@@ -53,10 +54,14 @@ Q_SIGNALS:
     // This desktop has no global shortcuts portal; nothing asked of it will ever be bound.
     void unavailable();
     void activated(const QString& id);
+    // The keys that run `id` now, as the desktop words them ("trigger_description"); told with
+    // the answer to a bind and again whenever the user changes them.
+    void described(const QString& id, const QString& trigger);
 
 private Q_SLOTS:
     void onResponse(const QDBusMessage& message);
     void onActivated(const QDBusMessage& message);
+    void onShortcutsChanged(const QDBusMessage& message);
 
 private:
     using Answer = std::function<void(uint response, const QVariantMap& results)>;
@@ -68,6 +73,7 @@ private:
     // Calls `method` with a fresh request token, and `answer` with its Response.
     void request(const QString& method, QVariantList arguments, QVariantMap options, Answer answer);
     void fail(int generation, const QString& error);
+    void describe(const QList<PortalShortcutEntry>& given);
 
     QDBusConnection bus_;
     // Each bind() starts a generation; answers to an older one are dropped.

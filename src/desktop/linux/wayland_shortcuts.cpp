@@ -31,6 +31,7 @@ WaylandShortcuts::WaylandShortcuts(QDBusConnection bus, QObject* parent)
     connect(&portal_, &PortalShortcuts::unavailable, this,
             [this] { answer({}, HotkeyFailure::Unsupported); });
     connect(&portal_, &PortalShortcuts::activated, this, &WaylandShortcuts::press);
+    connect(&portal_, &PortalShortcuts::described, this, &WaylandShortcuts::describe);
 }
 
 void WaylandShortcuts::add(const QString& accelerator, const ShortcutLabel& label,
@@ -73,6 +74,13 @@ std::optional<HotkeyFailure> WaylandShortcuts::failure(const QString& accelerato
     if (found == entries_.end() || found->second.state != State::Refused)
         return std::nullopt;
     return found->second.why;
+}
+
+QString WaylandShortcuts::givenKeys(const QString& accelerator) const {
+    const auto found = entries_.find(accelerator);
+    if (found == entries_.end() || found->second.state != State::Bound)
+        return {};
+    return found->second.given;
 }
 
 void WaylandShortcuts::askSoon() {
@@ -120,6 +128,20 @@ void WaylandShortcuts::press(const QString& id) {
             return;
         }
     }
+}
+
+// Told with the answer to a bind, before it settles, and on its own when the user changes keys.
+void WaylandShortcuts::describe(const QString& id, const QString& trigger) {
+    std::vector<QString> changed;
+    for (auto& [accelerator, entry] : entries_) {
+        if (entry.label.id != id || entry.given == trigger)
+            continue;
+        entry.given = trigger;
+        if (entry.state == State::Bound)
+            changed.push_back(accelerator);
+    }
+    for (const QString& accelerator : changed)
+        Q_EMIT settled(accelerator);
 }
 
 } // namespace gw

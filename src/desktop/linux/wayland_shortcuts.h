@@ -37,9 +37,12 @@ public:
     bool isBound(const QString& accelerator) const;
     bool isAsked(const QString& accelerator) const;
     std::optional<HotkeyFailure> failure(const QString& accelerator) const;
+    // The keys that run a bound accelerator, as the desktop words them; empty when it said none.
+    QString givenKeys(const QString& accelerator) const;
 
 Q_SIGNALS:
-    // The desktop answered for this accelerator: bound, or failure() says why not.
+    // The desktop answered for this accelerator: bound, or failure() says why not; or the keys
+    // that run a bound one changed.
     void settled(const QString& accelerator);
 
 private:
@@ -50,12 +53,14 @@ private:
         std::function<void()> onPress;
         State state = State::Asked;
         HotkeyFailure why = HotkeyFailure::Refused;
+        QString given{};
     };
 
     void askSoon();
     void ask();
     void answer(const QStringList& boundIds, HotkeyFailure otherwise);
     void press(const QString& id);
+    void describe(const QString& id, const QString& trigger);
 
     PortalShortcuts portal_;
     std::map<QString, Entry> entries_;

@@ -2,16 +2,11 @@
 
 #include "core/windows_keys.h"
 
-#include <QLoggingCategory>
-#include <QMetaObject>
-
 #include <utility>
 
 #include <windows.h>
 
 namespace gw {
-
-Q_LOGGING_CATEGORY(lcHotkeys, "gladwhirl.hotkeys", QtInfoMsg)
 
 namespace {
 
@@ -65,24 +60,20 @@ WindowsGlobalHotkeys::~WindowsGlobalHotkeys() {
         DestroyWindow(static_cast<HWND>(window_));
 }
 
-bool WindowsGlobalHotkeys::isRegistered(const QString& accelerator) const {
-    return registrations_.contains(accelerator);
-}
-
 bool WindowsGlobalHotkeys::registerShortcut(const QString& accelerator,
                                             std::function<void()> onPress, const ShortcutLabel&) {
     unregister(accelerator);
     if (!window_) {
-        refuse(accelerator, HotkeyFailure::Unsupported, "no window to receive it");
+        refuse(accelerator, HotkeyFailure::Unsupported, QStringLiteral("no window to receive it"));
         return false;
     }
     const auto parsed = parseWindowsAccelerator(accelerator.toStdString());
     if (!parsed) {
-        refuse(accelerator, HotkeyFailure::UnknownKey, "unknown key or modifier");
+        refuse(accelerator, HotkeyFailure::UnknownKey, QStringLiteral("unknown key or modifier"));
         return false;
     }
     if (nextId_ > LAST_APPLICATION_ID) {
-        refuse(accelerator, HotkeyFailure::Refused, "no hotkey ids left");
+        refuse(accelerator, HotkeyFailure::Refused, QStringLiteral("no hotkey ids left"));
         return false;
     }
     const int id = nextId_++;
@@ -91,61 +82,24 @@ bool WindowsGlobalHotkeys::registerShortcut(const QString& accelerator,
                         parsed->virtualKey)) {
         const bool taken = GetLastError() == ERROR_HOTKEY_ALREADY_REGISTERED;
         refuse(accelerator, taken ? HotkeyFailure::Taken : HotkeyFailure::Refused,
-               taken ? "already taken by another program" : "refused by Windows");
+               taken ? QStringLiteral("already taken by another program")
+                     : QStringLiteral("refused by Windows"));
         return false;
     }
-    registrations_.emplace(
-        accelerator, Registration{id, parsed->modifiers, parsed->virtualKey, std::move(onPress)});
+    hold(accelerator, Registration{id, parsed->modifiers, parsed->virtualKey}, std::move(onPress));
     return true;
 }
 
-void WindowsGlobalHotkeys::refuse(const QString& accelerator, HotkeyFailure why,
-                                  const char* reason) {
-    qCWarning(lcHotkeys).noquote()
-        << "[gladwhirl] could not register shortcut" << accelerator << reason;
-    failures_[accelerator] = why;
-}
-
-std::optional<HotkeyFailure> WindowsGlobalHotkeys::failure(const QString& accelerator) const {
-    const auto found = failures_.find(accelerator);
-    return found == failures_.end() ? std::nullopt : std::optional(found->second);
-}
-
-void WindowsGlobalHotkeys::unregister(const QString& accelerator) {
-    failures_.erase(accelerator);
-    const auto found = registrations_.find(accelerator);
-    if (found == registrations_.end())
-        return;
-    UnregisterHotKey(static_cast<HWND>(window_), found->second.id);
-    registrations_.erase(found);
-}
-
-void WindowsGlobalHotkeys::unregisterAll() {
-    for (const auto& [accelerator, registration] : registrations_)
-        UnregisterHotKey(static_cast<HWND>(window_), registration.id);
-    registrations_.clear();
-    failures_.clear();
+void WindowsGlobalHotkeys::letGo(const Registration& registration) {
+    UnregisterHotKey(static_cast<HWND>(window_), registration.id);
 }
 
 void WindowsGlobalHotkeys::pressed(std::uint32_t modifiers, std::uint32_t virtualKey) {
-    for (const auto& [accelerator, registration] : registrations_) {
-        if (registration.modifiers != modifiers || registration.virtualKey != virtualKey)
-            continue;
-        // Later, not inside the window procedure: the callback may open windows. Looked up again
-        // then, since whoever registered it may have unregistered and gone meanwhile.
-        QMetaObject::invokeMethod(
-            this,
-            [this, key = accelerator] {
-                const auto still = registrations_.find(key);
-                if (still == registrations_.end())
-                    return;
-                // A copy: the callback may register the hotkeys again.
-                const auto onPress = still->second.onPress;
-                onPress();
-            },
-            Qt::QueuedConnection);
-        return;
-    }
+    const auto accelerator = heldFor([&](const Registration& registration) {
+        return registration.modifiers == modifiers && registration.virtualKey == virtualKey;
+    });
+    if (accelerator)
+        pressLater(this, *accelerator);
 }
 
 } // namespace gw

@@ -4,29 +4,32 @@
 // WM_HOTKEY messages run the callbacks on the GUI thread.
 
 #include "desktop/global_hotkeys.h"
+#include "desktop/held_hotkeys.h"
 
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 
 namespace gw {
 
-class WindowsGlobalHotkeys : public QObject, public GlobalHotkeys {
+// One accelerator as RegisterHotKey holds it.
+struct WindowsHotkeyRegistration {
+    int id = 0;
+    std::uint32_t modifiers = 0;
+    std::uint32_t virtualKey = 0;
+};
+
+class WindowsGlobalHotkeys : public QObject, public HeldHotkeys<WindowsHotkeyRegistration> {
     Q_OBJECT
 public:
     explicit WindowsGlobalHotkeys(QObject* parent = nullptr);
     ~WindowsGlobalHotkeys() override;
 
-    bool isRegistered(const QString& accelerator) const override;
     bool registerShortcut(const QString& accelerator, std::function<void()> onPress,
                           const ShortcutLabel& label) override;
-    std::optional<HotkeyFailure> failure(const QString& accelerator) const override;
-    void unregister(const QString& accelerator) override;
-    void unregisterAll() override;
 
     // The window WM_HOTKEY arrives at (an HWND), so that a press can be posted to it.
     void* window() const { return window_; }
@@ -35,19 +38,12 @@ public:
     void pressed(std::uint32_t modifiers, std::uint32_t virtualKey);
 
 private:
-    struct Registration {
-        int id = 0;
-        std::uint32_t modifiers = 0;
-        std::uint32_t virtualKey = 0;
-        std::function<void()> onPress;
-    };
+    using Registration = WindowsHotkeyRegistration;
 
-    void refuse(const QString& accelerator, HotkeyFailure why, const char* reason);
+    void letGo(const Registration& registration) override;
 
     void* window_ = nullptr; // HWND, null when Windows refused to make it
     int nextId_ = 1;
-    std::map<QString, Registration> registrations_;
-    std::map<QString, HotkeyFailure> failures_;
 };
 
 } // namespace gw

@@ -44,6 +44,10 @@ void introduceToDesktop() {}
 
 // %APPDATA%\<application name>: the user's roaming folder, which Qt names the application's
 // data location there (its configuration location is the local, unroaming one).
+bool windowsStayOnTop() {
+    return true;
+}
+
 QString userDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }

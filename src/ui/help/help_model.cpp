@@ -2,7 +2,6 @@
 
 #include "app/app_store.h"
 #include "app/shortcut_status.h"
-#include "core/help_topics.h"
 #include "core/hotkeys.h"
 #include "core/settings.h"
 #include "core/texts.h"
@@ -27,7 +26,7 @@ QString qs(const std::string& text) {
 HelpModel::HelpModel(ActionFailures& failures, Clock now, QObject* parent)
     : ScreenModel(failures, std::move(now), parent) {
     const Settings defaults;
-    showHotkeys(defaults.hotkeyCapture, defaults.hotkeyStartPause, false);
+    showHotkeys(defaults.hotkeyCapture, defaults.hotkeyStartPause, {});
     // As in Settings: the desktop's word matters only while the screen shows.
     connect(this, &ScreenModel::activeChanged, this, [this] {
         if (!active() || !store())
@@ -40,8 +39,10 @@ HelpModel::~HelpModel() {
 }
 
 void HelpModel::refresh(const AppState& state, const AppState* previous) {
-    showHotkeys(state.settings.hotkeyCapture, state.settings.hotkeyStartPause,
-                shortcutsUnsupported_);
+    DesktopAllows allows = allows_;
+    if (store() && store()->services().platform)
+        allows.windowsOnTop = store()->services().platform->keepsWindowsOnTop();
+    showHotkeys(state.settings.hotkeyCapture, state.settings.hotkeyStartPause, allows);
     if (!previous) {
         stopListeningToShortcutStatus();
         listenToShortcutStatus();
@@ -54,7 +55,9 @@ void HelpModel::listenToShortcutStatus() {
     // The desktop answers a new listener at once with what it said before.
     stopShortcutStatus_ = store()->services().platform->listen(
         Platform::kShortcutStatusEvent, [this](const nlohmann::json& status) {
-            showHotkeys(captureHotkey_, startPauseHotkey_, shortcutsUnsupported(status));
+            DesktopAllows allows = allows_;
+            allows.globalShortcuts = !shortcutsUnsupported(status);
+            showHotkeys(captureHotkey_, startPauseHotkey_, allows);
         });
 }
 
@@ -65,15 +68,14 @@ void HelpModel::stopListeningToShortcutStatus() {
 }
 
 void HelpModel::showHotkeys(const std::string& capture, const std::string& startPause,
-                            bool unsupported) {
-    if (capture == captureHotkey_ && startPause == startPauseHotkey_ &&
-        unsupported == shortcutsUnsupported_)
+                            DesktopAllows allows) {
+    if (capture == captureHotkey_ && startPause == startPauseHotkey_ && allows == allows_)
         return;
     captureHotkey_ = capture;
     startPauseHotkey_ = startPause;
-    shortcutsUnsupported_ = unsupported;
-    topics_.setTexts(helpTopicTexts(englishTexts(), formatHotkey(capture), formatHotkey(startPause),
-                                    unsupported));
+    allows_ = allows;
+    topics_.setTexts(
+        helpTopicTexts(englishTexts(), formatHotkey(capture), formatHotkey(startPause), allows));
     Q_EMIT queryChanged();
 }
 

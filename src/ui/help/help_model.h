@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/platform.h"
+#include "core/help_topics.h"
 #include "ui/actions/screen_model.h"
 #include "ui/help/help_topic_list.h"
 
@@ -11,7 +12,7 @@ namespace gw {
 
 // The help screen: the topics for the current search text, the heading over the results, the
 // topics offered when nothing matches, and which topics are open. Bodies show the global
-// hotkeys as the user set them.
+// hotkeys as the user set them, and say what this desktop does not allow.
 class HelpModel : public ScreenModel {
     Q_OBJECT
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
@@ -48,15 +49,17 @@ protected:
     void refresh(const AppState& state, const AppState* previous) override;
 
 private:
-    void showHotkeys(const std::string& capture, const std::string& startPause, bool unsupported);
+    void showHotkeys(const std::string& capture, const std::string& startPause,
+                     DesktopAllows allows);
     void listenToShortcutStatus();
     void stopListeningToShortcutStatus();
 
     QString query_;
     std::string captureHotkey_;
     std::string startPauseHotkey_;
-    // The desktop holds no global shortcut for any program: the bodies say what to do instead.
-    bool shortcutsUnsupported_ = false;
+    // Where the desktop holds no global shortcut for any program, or keeps no window on top,
+    // the bodies say what to do instead.
+    DesktopAllows allows_;
     Platform::Unsubscribe stopShortcutStatus_;
     HelpTopicList topics_;
 };

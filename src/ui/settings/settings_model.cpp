@@ -170,6 +170,10 @@ SettingsModel::HotkeyRows SettingsModel::refusalsFor(const Settings& settings) c
                              QString::fromStdString(hotkeyRefusalText(reason)));
         rows.commands.insert(QString::fromLatin1(key),
                              QString::fromStdString(hotkeyBindCommand(reason, key)));
+        rows.given.insert(
+            QString::fromLatin1(key),
+            QString::fromStdString(hotkeyGivenText(
+                reason.empty() ? shortcutGivenKeys(shortcutStatus_, accelerator) : std::string())));
     }
     return rows;
 }

@@ -25,6 +25,9 @@ class SettingsModel : public ScreenModel {
     // Setting key of a shortcut → the command the row offers to bind in the desktop's own
     // keyboard settings, where the desktop will not hold the shortcut; empty elsewhere.
     Q_PROPERTY(QVariantMap hotkeyCommands READ hotkeyCommands NOTIFY settingsChanged)
+    // Setting key of a shortcut → what its row says of the keys a desktop that picks them runs it
+    // with (the user may give others in the desktop's settings); empty where it did not say.
+    Q_PROPERTY(QVariantMap hotkeyGiven READ hotkeyGiven NOTIFY settingsChanged)
     // The shortcuts section's hint: it promises "any app" only where the desktop may keep it.
     Q_PROPERTY(QString hotkeyHint READ hotkeyHint NOTIFY settingsChanged)
     Q_PROPERTY(bool offersCloseToTaskbar READ offersCloseToTaskbar NOTIFY settingsChanged)
@@ -45,6 +48,7 @@ public:
     QVariantList flags() const { return flags_; }
     QVariantMap hotkeyRefusals() const { return hotkeyRows_.refusals; }
     QVariantMap hotkeyCommands() const { return hotkeyRows_.commands; }
+    QVariantMap hotkeyGiven() const { return hotkeyRows_.given; }
     QString hotkeyHint() const;
     bool offersCloseToTaskbar() const { return offersCloseToTaskbar_; }
     QString version() const;
@@ -80,6 +84,7 @@ private:
     struct HotkeyRows {
         QVariantMap refusals;
         QVariantMap commands;
+        QVariantMap given;
         bool operator==(const HotkeyRows&) const = default;
     };
     HotkeyRows refusalsFor(const Settings& settings) const;

@@ -76,6 +76,10 @@ std::string hotkeyBindCommand(std::string_view reason, std::string_view setting)
     return {};
 }
 
+std::string hotkeyGivenText(std::string_view keys) {
+    return keys.empty() ? std::string() : t("settings.hotkeyGiven", {{"keys", std::string(keys)}});
+}
+
 std::string hotkeyRefusalText(std::string_view reason) {
     if (reason.empty())
         return {};

@@ -35,5 +35,7 @@ std::string hotkeyRefusalText(std::string_view reason);
 // The command the row of the shortcut `setting` offers to bind in the desktop's own keyboard
 // settings, where the desktop will not hold the shortcut for the app; empty elsewhere.
 std::string hotkeyBindCommand(std::string_view reason, std::string_view setting);
+// What a row says of the keys the desktop runs its shortcut with; empty when it gave none.
+std::string hotkeyGivenText(std::string_view keys);
 
 } // namespace gw

@@ -1,8 +1,10 @@
 #include "ui/shell/shell_model.h"
 
 #include "app/app_store.h"
+#include "app/shortcut_status.h"
 #include "app/sync_rules.h"
 #include "core/hotkeys.h"
+#include "core/launch_commands.h"
 #include "core/texts.h"
 #include "ui/actions/action_failures.h"
 #include "ui/shell/active_pill.h"
@@ -31,8 +33,10 @@ TextParams textParams(const nlohmann::json& params) {
     return named;
 }
 
-QVariantMap shortcutRow(const QString& keys, const char* textKey) {
-    return {{QStringLiteral("keys"), keys}, {QStringLiteral("text"), qs(t(textKey))}};
+QVariantMap shortcutRow(const QString& keys, const char* textKey, const QString& command = {}) {
+    return {{QStringLiteral("keys"), keys},
+            {QStringLiteral("command"), command},
+            {QStringLiteral("text"), qs(t(textKey))}};
 }
 
 } // namespace
@@ -44,21 +48,61 @@ ShellModel::ShellModel(ActionFailures& failures, SecondTick& ticks, Clock now, Q
     setActive(true);
 }
 
-void ShellModel::refresh(const AppState& state, const AppState*) {
+ShellModel::~ShellModel() {
+    stopListeningToShortcutStatus();
+}
+
+void ShellModel::refresh(const AppState& state, const AppState* previous) {
     const int parking = static_cast<int>(state.parkingOpen);
     if (parking != parkingOpen_) {
         parkingOpen_ = parking;
         Q_EMIT parkingOpenChanged();
     }
-    const QString capture = qs(state.settings.hotkeyCapture);
-    const QString startPause = qs(state.settings.hotkeyStartPause);
-    if (capture != captureAccelerator_ || startPause != startPauseAccelerator_) {
-        captureAccelerator_ = capture;
-        startPauseAccelerator_ = startPause;
-        Q_EMIT hotkeysChanged();
+    captureAccelerator_ = state.settings.hotkeyCapture;
+    startPauseAccelerator_ = state.settings.hotkeyStartPause;
+    if (!previous) {
+        stopListeningToShortcutStatus();
+        shortcutStatus_ = nlohmann::json::object();
+        listenToShortcutStatus();
     }
+    applyHotkeys();
     applyPill(state);
     applyMoment(state.moment);
+}
+
+void ShellModel::listenToShortcutStatus() {
+    if (!store() || !store()->services().platform)
+        return;
+    // The desktop answers a new listener at once with what it said before.
+    stopShortcutStatus_ = store()->services().platform->listen(
+        Platform::kShortcutStatusEvent, [this](const nlohmann::json& status) {
+            shortcutStatus_ = status.is_object() ? status : nlohmann::json::object();
+            applyHotkeys();
+        });
+}
+
+void ShellModel::stopListeningToShortcutStatus() {
+    if (stopShortcutStatus_)
+        stopShortcutStatus_();
+    stopShortcutStatus_ = nullptr;
+}
+
+ShellModel::GlobalKeys ShellModel::globalKeys(const char* setting,
+                                              const std::string& accelerator) const {
+    if (shortcutsUnsupported(shortcutStatus_))
+        return {{}, qs(launchCommand(setting))};
+    const std::string given = shortcutGivenKeys(shortcutStatus_, accelerator);
+    return {qs(given.empty() ? formatHotkey(accelerator) : given), {}};
+}
+
+void ShellModel::applyHotkeys() {
+    const GlobalKeys capture = globalKeys("hotkeyCapture", captureAccelerator_);
+    const GlobalKeys startPause = globalKeys("hotkeyStartPause", startPauseAccelerator_);
+    if (capture == capture_ && startPause == startPause_)
+        return;
+    capture_ = capture;
+    startPause_ = startPause;
+    Q_EMIT hotkeysChanged();
 }
 
 void ShellModel::applyPill(const AppState& state) {
@@ -120,16 +164,11 @@ QString ShellModel::momentText() const {
     return moment_ ? qs(t("moments." + moment_->text, textParams(moment_->params))) : QString();
 }
 
-QString ShellModel::captureHotkey() const {
-    return qs(formatHotkey(captureAccelerator_.toStdString()));
-}
-
 QVariantList ShellModel::shortcuts() const {
     const QString goTo = qs(hostOs() == Os::MacOs ? "⌘" : "Ctrl+") + QStringLiteral("1–9");
     return {
-        shortcutRow(captureHotkey(), "shortcuts.globalCapture"),
-        shortcutRow(qs(formatHotkey(startPauseAccelerator_.toStdString())),
-                    "shortcuts.globalStartPause"),
+        shortcutRow(capture_.keys, "shortcuts.globalCapture", capture_.command),
+        shortcutRow(startPause_.keys, "shortcuts.globalStartPause", startPause_.command),
         shortcutRow(QStringLiteral("Space"), "shortcuts.startPause"),
         shortcutRow(QStringLiteral("E"), "shortcuts.extend"),
         shortcutRow(QStringLiteral("W"), "shortcuts.wrap"),

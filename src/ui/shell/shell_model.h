@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/app_state.h"
+#include "app/platform.h"
 #include "storage/clock.h"
 #include "ui/actions/screen_model.h"
 #include "ui/clock/second_tick.h"
@@ -16,7 +17,8 @@
 namespace gw {
 
 // What the shell around every screen shows from the store: the active-block pill, the mascot
-// moment, the parking count and the hotkeys; and the shell's own actions. Each group of
+// moment, the parking count and the hotkeys as the desktop holds them; and the shell's own
+// actions. Each group of
 // properties announces a change only when its values changed, so a store change elsewhere
 // redraws nothing here, and only the pill follows the seconds, only while a block is active.
 // The shell is always shown, so the model is always active.
@@ -37,9 +39,12 @@ class ShellModel : public ScreenModel {
     Q_PROPERTY(bool momentConfetti READ momentConfetti NOTIFY momentChanged)
     Q_PROPERTY(int momentKey READ momentKey NOTIFY momentChanged)
 
-    Q_PROPERTY(QString captureAccelerator READ captureAccelerator NOTIFY hotkeysChanged)
+    // The keys of the global capture shortcut as the user reads them: the desktop's own words
+    // where it picked them; empty where the desktop holds no global shortcut for any program.
     Q_PROPERTY(QString captureHotkey READ captureHotkey NOTIFY hotkeysChanged)
-    // Rows of the shortcuts list: {keys, text}, in the order the list shows them.
+    // Rows of the shortcuts list: {keys, command, text}, in the order the list shows them. A
+    // global shortcut the desktop cannot hold has no keys but the command its own keyboard
+    // settings can bind instead.
     Q_PROPERTY(QVariantList shortcuts READ shortcuts NOTIFY hotkeysChanged)
 
 public:
@@ -48,6 +53,7 @@ public:
 
     ShellModel(ActionFailures& failures, SecondTick& ticks, Clock now = wallClockMs,
                QObject* parent = nullptr);
+    ~ShellModel() override;
 
     int parkingOpen() const { return parkingOpen_; }
     bool pillVisible() const { return pill_.has_value(); }
@@ -60,8 +66,7 @@ public:
     QString momentText() const;
     bool momentConfetti() const { return moment_ && moment_->confetti; }
     int momentKey() const { return moment_ ? static_cast<int>(moment_->key) : 0; }
-    QString captureAccelerator() const { return captureAccelerator_; }
-    QString captureHotkey() const;
+    QString captureHotkey() const { return capture_.keys; }
     QVariantList shortcuts() const;
 
     Q_INVOKABLE void togglePause();
@@ -80,11 +85,20 @@ private:
         QString title, icon, colour;
         bool operator==(const Pill&) const = default;
     };
+    // A global shortcut as the shell shows it: its keys, or the command to bind instead.
+    struct GlobalKeys {
+        QString keys, command;
+        bool operator==(const GlobalKeys&) const = default;
+    };
 
     void refresh(const AppState& state, const AppState* previous) override;
     void applyPill(const AppState& state);
     void applyMoment(const std::optional<Moment>& moment);
     void tickPill();
+    void applyHotkeys();
+    GlobalKeys globalKeys(const char* setting, const std::string& accelerator) const;
+    void listenToShortcutStatus();
+    void stopListeningToShortcutStatus();
 
     int parkingOpen_ = 0;
     std::optional<Pill> pill_;
@@ -94,8 +108,13 @@ private:
     SecondTick& ticks_;
     std::optional<Moment> moment_;
     QTimer momentWait_;
-    QString captureAccelerator_;
-    QString startPauseAccelerator_;
+    std::string captureAccelerator_;
+    std::string startPauseAccelerator_;
+    // The desktop's latest word on the shortcuts.
+    nlohmann::json shortcutStatus_ = nlohmann::json::object();
+    Platform::Unsubscribe stopShortcutStatus_;
+    GlobalKeys capture_;
+    GlobalKeys startPause_;
 };
 
 } // namespace gw

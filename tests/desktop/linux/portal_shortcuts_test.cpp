@@ -30,6 +30,10 @@ protected:
                          [this](const QStringList& ids) { answers.push_back(ids); });
         QObject::connect(client.get(), &PortalShortcuts::activated,
                          [this](const QString& id) { pressed.push_back(id); });
+        QObject::connect(client.get(), &PortalShortcuts::described,
+                         [this](const QString& id, const QString& trigger) {
+                             described.emplace_back(id, trigger);
+                         });
     }
 
     test::PrivateSessionBus bus;
@@ -37,6 +41,7 @@ protected:
     std::unique_ptr<PortalShortcuts> client;
     std::vector<QStringList> answers;
     std::vector<QString> pressed;
+    std::vector<std::pair<QString, QString>> described;
 };
 
 TEST_F(PortalShortcutsTest, AsksForEveryShortcutWithWhatItDoesAndHearsItsPresses) {
@@ -59,6 +64,23 @@ TEST_F(PortalShortcutsTest, AsksForEveryShortcutWithWhatItDoesAndHearsItsPresses
     portal->press("start-pause");
     ASSERT_TRUE(waitFor([&] { return !pressed.empty(); }));
     EXPECT_EQ(pressed, (std::vector<QString>{"start-pause"}));
+}
+
+TEST_F(PortalShortcutsTest, TellsTheKeysTheDesktopGaveAtBindAndWheneverTheUserChangesThem) {
+    client->bind(kBoth);
+    ASSERT_TRUE(waitFor([&] { return !answers.empty(); }));
+    // The stand-in gives the keys asked for; none were asked for the second.
+    const std::vector<std::pair<QString, QString>> atBind = {{"capture", "CTRL+SHIFT+space"},
+                                                             {"start-pause", ""}};
+    EXPECT_EQ(described, atBind);
+
+    // Another program's session changing keys is not ours; the signals arrive in order.
+    portal->giveKeysIn(QStringLiteral("/org/freedesktop/portal/desktop/session/other/s"), "capture",
+                       "Ctrl+Alt+X");
+    portal->giveKeys("start-pause", "Super+P");
+    ASSERT_TRUE(waitFor([&] { return described.size() > atBind.size(); }));
+    EXPECT_EQ(described.back(), std::make_pair(QString("start-pause"), QString("Super+P")));
+    EXPECT_EQ(described.size(), atBind.size() + 1);
 }
 
 TEST_F(PortalShortcutsTest, ANewBindEndsTheSessionBeforeAndItsPressesWithIt) {
@@ -151,6 +173,32 @@ TEST_F(WaylandShortcutsTest, AShortcutCountsOnlyOnceTheDesktopBoundItAndThenItsP
     portal.pressIn(portal.bindings[0].session, "capture");
     QCoreApplication::processEvents();
     EXPECT_FALSE(shortcuts.isBound("CommandOrControl+Shift+Space"));
+}
+
+TEST_F(WaylandShortcutsTest, ABoundShortcutCarriesTheKeysTheUserGaveInTheDesktopsSettings) {
+    StandInPortal portal(bus.connect());
+    WaylandShortcuts shortcuts(bus.connect());
+    std::vector<QString> settled;
+    QObject::connect(&shortcuts, &WaylandShortcuts::settled,
+                     [&](const QString& accelerator) { settled.push_back(accelerator); });
+    const QString capture = "CommandOrControl+Shift+Space";
+    shortcuts.add(capture, {"capture", "Capture a thought"}, [] {});
+    EXPECT_EQ(shortcuts.givenKeys(capture), QString());
+    ASSERT_TRUE(waitFor([&] { return settled.size() == 1; }));
+    EXPECT_EQ(shortcuts.givenKeys(capture), "CTRL+SHIFT+space");
+
+    // Changed there, the shortcut settles again with the new keys; the same keys again say
+    // nothing new.
+    portal.giveKeys("capture", "Ctrl+Alt+K");
+    ASSERT_TRUE(waitFor([&] { return settled.size() == 2; }));
+    EXPECT_EQ(settled.back(), capture);
+    EXPECT_TRUE(shortcuts.isBound(capture));
+    EXPECT_EQ(shortcuts.givenKeys(capture), "Ctrl+Alt+K");
+    portal.giveKeys("capture", "Ctrl+Alt+K");
+    portal.giveKeys("capture", "");
+    ASSERT_TRUE(waitFor([&] { return settled.size() >= 3; }));
+    EXPECT_EQ(settled.size(), 3u);
+    EXPECT_EQ(shortcuts.givenKeys(capture), QString());
 }
 
 TEST_F(WaylandShortcutsTest, RefusalsSayWhy) {

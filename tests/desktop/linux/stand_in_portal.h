@@ -2,7 +2,8 @@
 
 // A desktop portal that offers global shortcuts, as its documentation describes the interface:
 // each call answers with a request object, whose Response signal brings the result. It binds
-// what it is asked for (or, told to, declines) and presses a bound shortcut on demand.
+// what it is asked for (or, told to, declines), presses a bound shortcut on demand, and gives one
+// other keys as a user would in the desktop's settings.
 
 #include "desktop/linux/portal_shortcuts.h"
 
@@ -85,6 +86,20 @@ public:
             QString::fromLatin1(PortalShortcuts::kInterface), QStringLiteral("Activated"));
         signal << QVariant::fromValue(QDBusObjectPath(session)) << id << qulonglong{0}
                << QVariantMap{};
+        bus_.send(signal);
+    }
+
+    // The user gave `id` the keys `trigger` in the desktop's settings, in the latest session.
+    void giveKeys(const QString& id, const QString& trigger) {
+        giveKeysIn(bindings.empty() ? QString() : bindings.back().session, id, trigger);
+    }
+    void giveKeysIn(const QString& session, const QString& id, const QString& trigger) {
+        QDBusMessage signal = QDBusMessage::createSignal(
+            QString::fromLatin1(PortalShortcuts::kPath),
+            QString::fromLatin1(PortalShortcuts::kInterface), QStringLiteral("ShortcutsChanged"));
+        const QList<PortalShortcutEntry> shortcuts{
+            {id, {{QStringLiteral("trigger_description"), trigger}}}};
+        signal << QVariant::fromValue(QDBusObjectPath(session)) << QVariant::fromValue(shortcuts);
         bus_.send(signal);
     }
 

@@ -1,6 +1,7 @@
 // The stand-in portal as a program of its own, for end-to-end runs on a session bus: it prints
-// "ready" once it owns the portal's name and "bound <id> ..." for every bind, and presses the
-// shortcut named by each "press <id>" line it reads.
+// "ready" once it owns the portal's name and "bound <id> ..." for every bind, presses the
+// shortcut named by each "press <id>" line it reads, and gives a shortcut the keys of each
+// "keys <id> <keys>" line.
 #include "stand_in_portal.h"
 
 #include <QCoreApplication>
@@ -25,8 +26,15 @@ int main(int argc, char** argv) {
             QCoreApplication::quit();
             return;
         }
-        if (line.rfind("press ", 0) == 0)
+        if (line.rfind("press ", 0) == 0) {
             portal.press(QString::fromStdString(line.substr(6)));
+        } else if (line.rfind("keys ", 0) == 0) {
+            const std::string rest = line.substr(5);
+            const auto space = rest.find(' ');
+            if (space != std::string::npos)
+                portal.giveKeys(QString::fromStdString(rest.substr(0, space)),
+                                QString::fromStdString(rest.substr(space + 1)));
+        }
     });
     // Binds are told as they come, between other work.
     QTimer tell;

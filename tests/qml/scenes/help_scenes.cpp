@@ -45,6 +45,14 @@ std::vector<Scene> helpScenes() {
                               letFramesPass(window);
                           }});
     }
+    // A Wayland compositor keeps the stacking of windows to itself.
+    scenes.push_back({QStringLiteral("help-miniTimer-not-on-top"),
+                      QStringLiteral("/help?topic=miniTimer"), kWideScene,
+                      [](SceneStore& scene) {
+                          scene.platform.onTop = false;
+                          scene.store().notifyChanged();
+                      },
+                      letFramesPass});
     return scenes;
 }
 

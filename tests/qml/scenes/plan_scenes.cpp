@@ -13,22 +13,10 @@ namespace {
 // Two projects, a habit between blocks and one pinned in the afternoon.
 void twoProjectsTwoHabits(SceneStore& scene) {
     AppStore& store = scene.store();
-    NewProject thesis{"Thesis chapter 3", "#7C6FE0", "📚", "Rewrite the intro paragraph.", 1};
-    NewProject site{"Portfolio site", "#2A9D8F", "💻", "", 1};
-    store.createProject(thesis);
-    store.createProject(site);
-    HabitFields walk;
-    walk.name = "Walk";
-    walk.defaultMinutes = 10;
-    walk.icon = "🚶";
-    store.createHabit(walk);
-    HabitFields water;
-    water.name = "Water";
-    water.type = "fixed";
-    water.fixedTime = "11:30";
-    water.defaultMinutes = 2;
-    water.icon = "💧";
-    store.createHabit(water);
+    addProject(store, "Thesis chapter 3", "#7C6FE0", "📚", "Rewrite the intro paragraph.");
+    addProject(store, "Portfolio site", "#2A9D8F", "💻");
+    store.createHabit(habitFields("Walk", "🚶", 10));
+    store.createHabit(habitFields("Water", "💧", 2, "11:30"));
     store.createTask({"Reply to Sam", std::nullopt, "today", std::nullopt, "quick"});
     store.dismissMoment();
 }

@@ -11,11 +11,6 @@
 namespace gw {
 namespace {
 
-Project addProject(AppStore& store, const std::string& name, const std::string& colour,
-                   const std::string& icon, const std::string& nextStep, double weight = 1) {
-    return store.createProject({name, colour, icon, nextStep, weight});
-}
-
 // Four active projects, one with an empty breadcrumb, and one archived.
 void juggling(SceneStore& scene) {
     AppStore& store = scene.store();

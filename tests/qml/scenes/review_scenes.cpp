@@ -16,19 +16,11 @@ struct Kept {
 
 Kept projectsAndHabits(AppStore& store) {
     Kept kept;
-    kept.thesis = store.createProject(
-        {"Thesis chapter 3", "#7C6FE0", "📚", "Rewrite the intro paragraph.", 1});
-    kept.portfolio = store.createProject({"Portfolio site", "#2A9D8F", "💻", "", 1});
-    HabitFields walk;
-    walk.name = "Walk";
-    walk.defaultMinutes = 10;
-    walk.icon = "🚶";
-    kept.walk = store.createHabit(walk);
-    HabitFields water;
-    water.name = "Water";
-    water.defaultMinutes = 2;
-    water.icon = "💧";
-    kept.water = store.createHabit(water);
+    kept.thesis =
+        addProject(store, "Thesis chapter 3", "#7C6FE0", "📚", "Rewrite the intro paragraph.");
+    kept.portfolio = addProject(store, "Portfolio site", "#2A9D8F", "💻");
+    kept.walk = store.createHabit(habitFields("Walk", "🚶", 10));
+    kept.water = store.createHabit(habitFields("Water", "💧", 2));
     return kept;
 }
 

@@ -13,8 +13,32 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace gw {
+
+// The projects and habits the scenes fill their stores with, named as a user would.
+inline Project addProject(AppStore& store, const std::string& name, const std::string& colour,
+                          const std::string& icon, const std::string& nextStep = "",
+                          double weight = 1) {
+    return store.createProject({name, colour, icon, nextStep, weight});
+}
+
+// A habit that floats between blocks, or one pinned at `fixedTime`.
+inline HabitFields habitFields(const std::string& name, const std::string& icon,
+                               std::int64_t minutes,
+                               std::optional<std::string> fixedTime = std::nullopt) {
+    HabitFields fields;
+    fields.name = name;
+    fields.icon = icon;
+    fields.defaultMinutes = minutes;
+    if (fixedTime) {
+        fields.type = "fixed";
+        fields.fixedTime = fixedTime;
+    }
+    return fields;
+}
 
 class SceneStore {
 public:

@@ -57,24 +57,28 @@ std::vector<Scene> settingsScenes() {
     scenes.push_back({QStringLiteral("settings-day-lunch-off"), QStringLiteral("/settings"),
                       kWideScene, lunchOff, scrolled(0.3)});
     // The desktop answers once the screen listens, as the host does when another app holds the
-    // capture shortcut, and as a Wayland desktop without a shortcuts portal does for both.
+    // capture shortcut, as a Wayland desktop without a shortcuts portal does for both, and as one
+    // with a portal does once the user gave the capture shortcut keys of their own there.
     const std::pair<const char*, nlohmann::json> answers[] = {
-        {"taken", {{"CommandOrControl+Shift+Space", "taken"}}},
+        {"taken", {{"refused", {{"CommandOrControl+Shift+Space", "taken"}}}}},
         {"unsupported",
-         {{"CommandOrControl+Shift+Space", "unsupported"},
-          {"CommandOrControl+Shift+P", "unsupported"}}}};
-    for (const auto& [reason, refused] : answers) {
+         {{"refused",
+           {{"CommandOrControl+Shift+Space", "unsupported"},
+            {"CommandOrControl+Shift+P", "unsupported"}}}}},
+        {"given",
+         {{"refused", nlohmann::json::object()},
+          {"given", {{"CommandOrControl+Shift+Space", "Ctrl+Alt+K"}}}}}};
+    for (const auto& [reason, status] : answers) {
         for (const auto& [suffix, size] : {std::pair{"", kWideScene}, {"-narrow", kNarrowScene}}) {
             auto seeded = std::make_shared<SceneStore*>(nullptr);
-            scenes.push_back(
-                {QStringLiteral("settings-shortcut-") + QString::fromLatin1(reason) +
-                     QString::fromLatin1(suffix),
-                 QStringLiteral("/settings"), size,
-                 [seeded](SceneStore& scene) { *seeded = &scene; },
-                 [seeded, refused = refused](QQuickWindow& window) {
-                     (*seeded)->platform.broadcast("shortcut-status", {{"refused", refused}});
-                     scrolled(0.85)(window);
-                 }});
+            scenes.push_back({QStringLiteral("settings-shortcut-") + QString::fromLatin1(reason) +
+                                  QString::fromLatin1(suffix),
+                              QStringLiteral("/settings"), size,
+                              [seeded](SceneStore& scene) { *seeded = &scene; },
+                              [seeded, status = status](QQuickWindow& window) {
+                                  (*seeded)->platform.broadcast("shortcut-status", status);
+                                  scrolled(0.85)(window);
+                              }});
         }
     }
     return scenes;

@@ -9,36 +9,17 @@
 namespace gw {
 namespace {
 
-Project addProject(AppStore& store, const std::string& name, const std::string& colour,
-                   const std::string& icon, const std::string& nextStep) {
-    NewProject project;
-    project.name = name;
-    project.colour = colour;
-    project.icon = icon;
-    project.nextStep = nextStep;
-    return store.createProject(project);
-}
-
 // Two projects, two habits, a few tasks and two parked thoughts: what a week-old user has.
 void usualDay(SceneStore& scene) {
     AppStore& store = scene.store();
     addProject(store, "Thesis chapter 3", "#7C6FE0", "📚",
                "Rewrite the intro paragraph.\nThen the Lisbon example.");
     addProject(store, "Portfolio site", "#2A9D8F", "💻", "");
-    HabitFields walk;
-    walk.name = "Walk";
+    HabitFields walk = habitFields("Walk", "🚶", 10);
     walk.fullVersion = "walk around the block";
     walk.tinyVersion = "step outside and take five breaths";
-    walk.defaultMinutes = 10;
-    walk.icon = "🚶";
     store.createHabit(walk);
-    HabitFields water;
-    water.name = "Water";
-    water.type = "fixed";
-    water.fixedTime = "15:00";
-    water.defaultMinutes = 2;
-    water.icon = "💧";
-    const Habit logged = store.createHabit(water);
+    const Habit logged = store.createHabit(habitFields("Water", "💧", 2, "15:00"));
     store.logHabit(logged.id, "tiny");
     for (const char* title : {"Renew passport", "Reply to Sam", "Book the dentist", "Pay rent"})
         store.createTask({title, std::nullopt, "today", std::nullopt, "quick"});

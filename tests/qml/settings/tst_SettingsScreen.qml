@@ -212,6 +212,19 @@ Item {
             verify(!capture.visible)
         }
 
+        function test_theShortcutRowTellsTheKeysTheDesktopGaveIt() {
+            const given = named("hotkeyGiven_hotkeyCapture")
+            verify(!given.visible)
+            testStore.publish("shortcut-status", { refused: {},
+                                                   given: { "CommandOrControl+Shift+Space": "Ctrl+Alt+K" } })
+            verify(given.visible)
+            compare(given.text, "Your desktop runs this with Ctrl+Alt+K. You can change that in its keyboard settings.")
+            compare(named("hotkey_hotkeyCapture").Accessible.description, given.text)
+            verify(!named("hotkeyGiven_hotkeyStartPause").visible)
+            testStore.publish("shortcut-status", {})
+            verify(!given.visible)
+        }
+
         // The same keys in both rows: the row typed over the other says so and the other keeps its
         // hotkey; the text is still stored, as the desktop's own refusals are. The sync layer
         // decides which one gives way, so it runs here as in the app.
