@@ -95,6 +95,31 @@ const cases = {
     await first.close();
   },
 
+  async 'closing the capture overlay gives the keyboard back to where it was'(browser) {
+    const app = await openPage(browser);
+    await skipTour(app);
+    // Twice from the top: the "All tasks" link.
+    await app.page.keyboard.press('Tab');
+    await app.page.keyboard.press('Tab');
+    await app.waitForStill();
+    // The link and its focus ring.
+    const link = { clip: { x: 930, y: 320, width: 110, height: 40 } };
+    const before = await app.page.screenshot(link);
+    for (const close of ['Escape', 'Enter']) {
+      await app.page.keyboard.press('Control+Shift+Space');
+      await app.waitForLog('gw:capture-open');
+      await app.page.keyboard.press(close);
+      await app.waitForLog('gw:capture-close');
+      await app.waitForStill();
+      assert.ok((await app.page.screenshot(link)).equals(before), `no focus ring after ${close}`);
+    }
+    await app.shoot(path.join(shots, 'web-after-capture.png'));
+    // The link has the keyboard again, not the shell's "Skip to content".
+    await app.page.keyboard.press('Enter');
+    await app.waitForRoute('/tasks');
+    await app.close();
+  },
+
   async 'text under the key that is not base64 opens an empty application'(browser) {
     const app = await openPage(browser, {
       before: (key) => localStorage.setItem(key, 'this is not base64!'),
