@@ -28,6 +28,8 @@ class SettingsModel : public ScreenModel {
     // The shortcuts section's hint: it promises "any app" only where the desktop may keep it.
     Q_PROPERTY(QString hotkeyHint READ hotkeyHint NOTIFY settingsChanged)
     Q_PROPERTY(bool offersCloseToTaskbar READ offersCloseToTaskbar NOTIFY settingsChanged)
+    // The row and section texts worded by host: hotkeyCapture, hotkeyStartPause, dataBody.
+    Q_PROPERTY(QVariantMap wording READ wording NOTIFY settingsChanged)
     Q_PROPERTY(QString version READ version CONSTANT)
     // "json" or "csv" while that export is built; empty otherwise.
     Q_PROPERTY(QString exporting READ exporting NOTIFY exportChanged)
@@ -47,6 +49,7 @@ public:
     QVariantMap hotkeyCommands() const { return hotkeyRows_.commands; }
     QString hotkeyHint() const;
     bool offersCloseToTaskbar() const { return offersCloseToTaskbar_; }
+    QVariantMap wording() const;
     QString version() const;
     QString exporting() const { return exporting_; }
     QString exported() const { return exported_; }
@@ -95,6 +98,8 @@ private:
     nlohmann::json shortcutStatus_ = nlohmann::json::object();
     Platform::Unsubscribe stopShortcutStatus_;
     bool offersCloseToTaskbar_ = false;
+    // The kind of the platform whose store the screen shows: "desktop" or "web".
+    std::string platformKind_ = "desktop";
     QString exporting_;
     QString exported_;
     QTimer exportedMark_;
