@@ -11,7 +11,8 @@ add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FR
 # page's -O2 and run just as fast.
 set(gw_web_test_options -O1)
 # Node's own file system reaches the stored sample databases and the temporary folders the
-# storage tests write to; the suites outgrow the default 16 MB heap.
+# storage tests write to; the app suite outgrows the default 16 MB heap; and the runtime ends with
+# main, as a native program does: static destructors and exit handlers run, stdio is flushed.
 set(gw_web_test_link_options -O1 -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
     -sEXIT_RUNTIME=1)
 
