@@ -85,5 +85,8 @@ serve-web: web
 	@echo "Serving http://127.0.0.1:$(WEB_PORT)/"
 	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/dist
 
+# The rules, storage and app suites compiled for the page and run under Node, then the page itself.
 test-web: web
+	@scripts/build-web.sh $(WEB_BUILD) web-unit-tests
+	@node tests/web/unit.js $(WEB_BUILD)
 	@node tests/web/run.js $(WEB_BUILD)/dist

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser version into BUILD/dist with the WebAssembly SDK named by GW_WASM_SDK: the
 # unpacked prefix, its tarball, or a folder holding either. A tarball is unpacked once, into
-# BUILD/sdk.
+# BUILD/sdk. Usage: build-web.sh [BUILD [TARGET]]; the target is the page unless named.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-web}
@@ -43,4 +43,4 @@ if [ ! -f "$build/build.ninja" ]; then
   "$WASM_SDK_PREFIX/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DGW_WERROR="${GW_WERROR:-OFF}" ${GW_WEB_CMAKE_FLAGS:-} >/dev/null
 fi
-cmake --build "$build"
+cmake --build "$build" ${2:+--target "$2"}

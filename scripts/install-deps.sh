@@ -16,8 +16,9 @@ packages=(
   clang libclang-rt-14-dev faketime at-spi2-core python3-pyatspi
   desktop-file-utils appstream lintian
   qt6-wayland sway
-  # The browser version: the compiler its SDK was built for, and a browser to test it in.
-  emscripten chromium
+  # The browser version: the compiler its SDK was built for, a browser to test it in, and
+  # GoogleTest's sources to build the suites for it.
+  emscripten chromium googletest
 )
 
 # --- Windows: the MinGW-w64 cross compiler, the host Qt tools the kit's build uses, Wine to run

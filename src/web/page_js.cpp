@@ -22,6 +22,21 @@ std::optional<std::string> takeText(char* text) {
     return copy;
 }
 
+LooksHandlers& looksHandlers() {
+    static LooksHandlers kept;
+    return kept;
+}
+
+void onLooksDark(bool dark) {
+    if (looksHandlers().darkChanged)
+        looksHandlers().darkChanged(dark);
+}
+
+void onLooksReducedMotion(bool reduced) {
+    if (looksHandlers().reducedMotionChanged)
+        looksHandlers().reducedMotionChanged(reduced);
+}
+
 void onMessage(const std::string& message) {
     if (handlers().fromOtherTab)
         handlers().fromOtherTab(message);
@@ -141,6 +156,19 @@ EM_JS(void, js_listen, (), {
         if (document.visibilityState === "hidden") Module.gwHiding();
     });
 });
+EM_JS(void, js_watch_looks, (), {
+    if (Module.gwLooksWatched || typeof window.matchMedia !== "function") return;
+    Module.gwLooksWatched = true;
+    const follow = (query, report) => {
+        const list = window.matchMedia(query);
+        const changed = (e) => report(e.matches);
+        if (list.addEventListener) list.addEventListener("change", changed);
+        else if (list.addListener) list.addListener(changed);
+        report(list.matches);
+    };
+    follow("(prefers-color-scheme: dark)", (on) => Module.gwLooksDark(on));
+    follow("(prefers-reduced-motion: reduce)", (on) => Module.gwLooksReducedMotion(on));
+});
 // clang-format on
 
 } // namespace
@@ -193,6 +221,11 @@ void dispatchPageEvent(const std::string& name) {
     js_dispatch(name.c_str());
 }
 
+void watchLooks(LooksHandlers given) {
+    looksHandlers() = std::move(given);
+    js_watch_looks();
+}
+
 void listen(Handlers given) {
     handlers() = std::move(given);
     js_listen();
@@ -205,4 +238,6 @@ EMSCRIPTEN_BINDINGS(gladwhirl_page) {
     emscripten::function("gwPageEvent", &gw::page::onPageEvent);
     emscripten::function("gwHiding", &gw::page::onHiding);
     emscripten::function("gwStoredElsewhere", &gw::page::onStoredElsewhere);
+    emscripten::function("gwLooksDark", &gw::page::onLooksDark);
+    emscripten::function("gwLooksReducedMotion", &gw::page::onLooksReducedMotion);
 }

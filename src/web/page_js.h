@@ -36,6 +36,14 @@ void postToOtherTabs(const std::string& message);
 // A `gw:` event on the page's window, heard by this page's handler like one from outside.
 void dispatchPageEvent(const std::string& name);
 
+// The page's colour-scheme and motion preferences (the browser's, which follow the system's), told
+// at once and again on every change. The last pair given is the one told.
+struct LooksHandlers {
+    std::function<void(bool dark)> darkChanged;
+    std::function<void(bool reduced)> reducedMotionChanged;
+};
+void watchLooks(LooksHandlers handlers);
+
 struct Handlers {
     std::function<void(const std::string& message)> fromOtherTab;
     std::function<void(const std::string& event)> pageEvent;

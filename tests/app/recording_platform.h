@@ -32,7 +32,10 @@ public:
     // The shortcut status as the desktop keeps it: since the last unregisterAllShortcuts.
     ShortcutStatus shortcutStatus;
 
-    std::string kind() const override { return "desktop"; }
+    // "web" stands in for the page's platform.
+    std::string platformKind = "desktop";
+
+    std::string kind() const override { return platformKind; }
     std::string os() const override { return "linux"; }
 
     void notify(const std::string& title, const std::string& body) override {

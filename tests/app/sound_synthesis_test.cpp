@@ -109,8 +109,7 @@ TEST(SoundSynthesis, ToneEndsAtTheFloorAndFallsSilentAfterItsRelease) {
     // sounding at that level for 50 ms and then stops.
     const auto buffer = renderSound("soft", RATE, 1.0);
     ASSERT_TRUE(buffer);
-    const std::span release(buffer->samples.begin() + std::lround(0.515 * RATE),
-                            buffer->samples.end());
+    const auto release = std::span<const float>(buffer->samples).subspan(std::lround(0.515 * RATE));
     EXPECT_LE(peakOf(release), 0.0001f * 1.01f);
     EXPECT_GT(peakOf(release), 0.00009f);
 }

@@ -3,11 +3,16 @@
 // The process's time zone and UTC calendar arithmetic for tests, on every C library. POSIX
 // libraries read zone names ("Europe/Berlin") and written-out rules; the Windows one reads only
 // "NAME[+|-]h[:mm][DSTNAME]" and takes the daylight-saving dates from the system's own zone, so
-// a test there can set a zone's standard offset but not its clock changes.
+// a test there can set a zone's standard offset but not its clock changes. Under WebAssembly the
+// local calendar is the JavaScript runtime's, which follows its own TZ and knows zones by name
+// only, so a written-out rule is handed over as the named zone that keeps it.
 
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace gw::testing {
 
@@ -34,10 +39,22 @@ inline bool zoneRulesHeld(const char* zone) {
 #endif
 }
 
+#ifdef __EMSCRIPTEN__
+inline const char* namedZone(const char* zone) {
+    return std::strcmp(zone, "CET-1CEST,M3.5.0,M10.5.0/3") == 0 ? "Europe/Berlin" : zone;
+}
+#endif
+
 inline void setTimeZone(const char* zone) {
 #ifdef _WIN32
     _putenv_s("TZ", windowsZone(zone));
     _tzset();
+#elif defined(__EMSCRIPTEN__)
+    ::setenv("TZ", zone, 1);
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+    EM_ASM({ process.env.TZ = UTF8ToString($0); }, namedZone(zone));
+#pragma clang diagnostic pop
 #else
     ::setenv("TZ", zone, 1);
     ::tzset();
@@ -49,6 +66,9 @@ inline void clearTimeZone() {
 #ifdef _WIN32
     _putenv_s("TZ", "");
     _tzset();
+#elif defined(__EMSCRIPTEN__)
+    ::unsetenv("TZ");
+    EM_ASM({ delete process.env.TZ; });
 #else
     ::unsetenv("TZ");
     ::tzset();

@@ -155,6 +155,22 @@ TEST_F(SettingsModelTest, FlagsInTheirTableOrderAndOneFlipStoresOneFlag) {
     EXPECT_TRUE(model->offersCloseToTaskbar());
 }
 
+// A page reads the user's system from the browser, yet has no taskbar to close to, and its
+// shortcuts hold only while its tab has the keyboard.
+TEST_F(SettingsModelTest, APageOffersNoTaskbarRowAndWordsItsShortcutsForTheTab) {
+    EXPECT_EQ(model->wording().value("hotkeyCapture").toString(), "Quick capture (global)");
+    platform.platformKind = "web";
+    SettingsModel page(failures, [this] { return clock; });
+    page.follow(store.get());
+    page.setActive(true);
+    EXPECT_FALSE(page.offersCloseToTaskbar());
+    EXPECT_EQ(page.wording().value("hotkeyCapture").toString(), "Quick capture (in this tab)");
+    EXPECT_EQ(page.wording().value("hotkeyStartPause").toString(), "Start / pause (in this tab)");
+    EXPECT_TRUE(
+        page.wording().value("dataBody").toString().startsWith("Everything lives in this browser"));
+    EXPECT_TRUE(page.hotkeyHint().startsWith("Works while this tab has the keyboard"));
+}
+
 TEST_F(SettingsModelTest, ExportsAreNamedByDayAndMarkedWhenSaved) {
     addProject("Thesis");
     model->exportData("json");

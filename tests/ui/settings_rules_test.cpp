@@ -1,5 +1,7 @@
 #include "ui/settings/settings_rules.h"
 
+#include "core/texts.h"
+
 #include <gtest/gtest.h>
 
 namespace gw {
@@ -85,10 +87,31 @@ TEST(SettingsRules, TextIsSavedTrimmedWhenItChanged) {
 }
 
 TEST(SettingsRules, TaskbarRowOnlyWhereItMeansSomething) {
-    EXPECT_TRUE(offersCloseToTaskbar("linux"));
-    EXPECT_TRUE(offersCloseToTaskbar("windows"));
-    EXPECT_FALSE(offersCloseToTaskbar("macos"));
-    EXPECT_FALSE(offersCloseToTaskbar("unknown"));
+    struct Case {
+        const char* kind;
+        const char* os;
+        bool offered;
+    };
+    // A page on Windows or Linux reads that system from its browser, yet has no taskbar button.
+    const Case cases[] = {
+        {"desktop", "linux", true},    {"desktop", "windows", true}, {"desktop", "macos", false},
+        {"desktop", "unknown", false}, {"web", "linux", false},      {"web", "windows", false},
+        {"web", "macos", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " on " + c.os);
+        EXPECT_EQ(offersCloseToTaskbar(c.kind, c.os), c.offered);
+    }
+}
+
+TEST(SettingsRules, APageWordsItsShortcutsAndDataForTheBrowser) {
+    for (const char* name : {"hotkeyCapture", "hotkeyStartPause", "hotkeyHint", "dataBody"}) {
+        EXPECT_EQ(settingsTextKey(name, "web"), std::string("settings.page.") + name);
+        EXPECT_EQ(settingsTextKey(name, "desktop"), std::string("settings.") + name);
+        // Every key it names is in the catalogue.
+        EXPECT_NE(t(settingsTextKey(name, "web")), settingsTextKey(name, "web"));
+    }
+    EXPECT_EQ(settingsTextKey("exportJson", "web"), "settings.exportJson");
 }
 
 TEST(SettingsRules, EveryRefusalReasonSaysWhyInTheRow) {

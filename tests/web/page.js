@@ -39,10 +39,12 @@ function recordBlobs() {
   };
 }
 
-// `context` opens the page as another tab beside an open one, sharing its storage.
-async function openPage(browser, { before, beforeArg, context: shared } = {}) {
+// `context` opens the page as another tab beside an open one, sharing its storage;
+// `colorScheme` is the browser's ('light' unless told).
+async function openPage(browser, { before, beforeArg, context: shared, colorScheme = 'light' } = {}) {
   const context =
-    shared || (await browser.newContext({ viewport: VIEWPORT, acceptDownloads: true }));
+    shared ||
+    (await browser.newContext({ viewport: VIEWPORT, acceptDownloads: true, colorScheme }));
   const page = await context.newPage();
   const logs = [];
   const errors = [];

@@ -7,6 +7,7 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
+const zlib = require('node:zlib');
 const { serve } = require('./serve');
 const { openBrowser, openPage } = require('./page');
 
@@ -32,6 +33,25 @@ async function skipTour(app) {
   await app.clickText('skip');
   await app.waitForRoute('/');
 }
+
+// The red, green and blue of one point of the page as drawn.
+async function colourAt(page, x, y) {
+  const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 } });
+  // One pixel: whatever the row's filter, its bytes are the colour itself.
+  let at = 8;
+  const data = [];
+  while (at < png.length) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString('latin1', at + 4, at + 8);
+    if (type === 'IDAT') data.push(png.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const [, r, g, b] = zlib.inflateSync(Buffer.concat(data));
+  return { r, g, b };
+}
+const isDark = ({ r, g, b }) => 0.2126 * r + 0.7152 * g + 0.0722 * b < 100;
+// A point of Today's background, clear of every control.
+const BACKGROUND = { x: 700, y: 600 };
 
 const cases = {
   async 'a first visit shows the welcome tour, and what is added survives a reload'(browser) {
@@ -93,6 +113,43 @@ const cases = {
     assert.ok(storedHas(stored, 'Written in the second tab'));
     await second.close();
     await first.close();
+  },
+
+  async 'closing the capture overlay gives the keyboard back to where it was'(browser) {
+    const app = await openPage(browser);
+    await skipTour(app);
+    // Twice from the top: the "All tasks" link.
+    await app.page.keyboard.press('Tab');
+    await app.page.keyboard.press('Tab');
+    await app.waitForStill();
+    // The link and its focus ring.
+    const link = { clip: { x: 930, y: 320, width: 110, height: 40 } };
+    const before = await app.page.screenshot(link);
+    for (const close of ['Escape', 'Enter']) {
+      await app.page.keyboard.press('Control+Shift+Space');
+      await app.waitForLog('gw:capture-open');
+      await app.page.keyboard.press(close);
+      await app.waitForLog('gw:capture-close');
+      await app.waitForStill();
+      assert.ok((await app.page.screenshot(link)).equals(before), `no focus ring after ${close}`);
+    }
+    await app.shoot(path.join(shots, 'web-after-capture.png'));
+    // The link has the keyboard again, not the shell's "Skip to content".
+    await app.page.keyboard.press('Enter');
+    await app.waitForRoute('/tasks');
+    await app.close();
+  },
+
+  async 'the "System" theme follows the browser\'s colour scheme, and its changes'(browser) {
+    const app = await openPage(browser, { colorScheme: 'dark' });
+    await skipTour(app);
+    await app.waitForStill();
+    await app.shoot(path.join(shots, 'web-today-dark.png'));
+    assert.ok(isDark(await colourAt(app.page, BACKGROUND.x, BACKGROUND.y)), 'light in a dark browser');
+    await app.page.emulateMedia({ colorScheme: 'light' });
+    await app.waitFor(async () => !isDark(await colourAt(app.page, BACKGROUND.x, BACKGROUND.y)),
+      'the light colours');
+    await app.close();
   },
 
   async 'text under the key that is not base64 opens an empty application'(browser) {

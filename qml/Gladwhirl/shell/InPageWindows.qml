@@ -11,20 +11,38 @@ Item {
     z: 20
 
     // Where the keyboard was before the capture form took it: it goes back there, as it does
-    // when the desktop's capture window closes.
+    // when the desktop's capture window closes. It is noted before the form is built, since
+    // building the form moves the keyboard into its field; the reason comes back too, so a
+    // control reached by Tab shows its focus ring again.
     property Item focusBeforeCapture: null
+    property int focusReasonBeforeCapture: Qt.OtherFocusReason
+
+    function followCapture() {
+        if (PageWindows.captureOpen === capture.active)
+            return
+        if (PageWindows.captureOpen) {
+            focusBeforeCapture = Window.activeFocusItem
+            const reason = focusBeforeCapture ? focusBeforeCapture.focusReason : undefined
+            focusReasonBeforeCapture = reason === undefined ? Qt.OtherFocusReason : reason
+            capture.active = true
+            return
+        }
+        capture.active = false
+        if (focusBeforeCapture)
+            focusBeforeCapture.forceActiveFocus(focusReasonBeforeCapture)
+        focusBeforeCapture = null
+    }
+
+    Component.onCompleted: followCapture()
+    Connections {
+        target: PageWindows
+        function onChanged() { pageWindows.followCapture() }
+    }
 
     Loader {
+        id: capture
         anchors.fill: parent
-        active: PageWindows.captureOpen
-        onActiveChanged: {
-            if (active) {
-                pageWindows.focusBeforeCapture = pageWindows.Window.activeFocusItem
-            } else if (pageWindows.focusBeforeCapture) {
-                pageWindows.focusBeforeCapture.forceActiveFocus()
-                pageWindows.focusBeforeCapture = null
-            }
-        }
+        active: false
         sourceComponent: Rectangle {
             objectName: "pageCapture"
             color: Theme.backdrop

@@ -120,21 +120,32 @@ void SettingsModel::showSettings(const AppState& state, const AppState* previous
                         {QStringLiteral("on"), isFlagOn(name, state.settings.featureFlags)}});
     }
     const HotkeyRows refused = refusalsFor(state.settings);
-    const bool taskbar = store() && gw::offersCloseToTaskbar(store()->services().platform->os());
+    const Platform* platform = store() ? store()->services().platform : nullptr;
+    const std::string kind = platform ? platform->kind() : "desktop";
+    const bool taskbar = platform && gw::offersCloseToTaskbar(kind, platform->os());
     if (values == settings_ && flags == flags_ && refused == hotkeyRows_ &&
-        taskbar == offersCloseToTaskbar_)
+        taskbar == offersCloseToTaskbar_ && kind == platformKind_)
         return;
     settings_ = values;
     flags_ = flags;
     hotkeyRows_ = refused;
     offersCloseToTaskbar_ = taskbar;
+    platformKind_ = kind;
     Q_EMIT settingsChanged();
 }
 
 QString SettingsModel::hotkeyHint() const {
     return QString::fromStdString(t(shortcutsUnsupported(shortcutStatus_)
                                         ? "settings.hotkeyHintUnsupported"
-                                        : "settings.hotkeyHint"));
+                                        : settingsTextKey("hotkeyHint", platformKind_)));
+}
+
+QVariantMap SettingsModel::wording() const {
+    QVariantMap texts;
+    for (const char* name : {"hotkeyCapture", "hotkeyStartPause", "dataBody"})
+        texts.insert(QLatin1String(name),
+                     QString::fromStdString(t(settingsTextKey(name, platformKind_))));
+    return texts;
 }
 
 void SettingsModel::listenToShortcutStatus() {

@@ -31,6 +31,8 @@ class SettingsModel : public ScreenModel {
     // The shortcuts section's hint: it promises "any app" only where the desktop may keep it.
     Q_PROPERTY(QString hotkeyHint READ hotkeyHint NOTIFY settingsChanged)
     Q_PROPERTY(bool offersCloseToTaskbar READ offersCloseToTaskbar NOTIFY settingsChanged)
+    // The row and section texts worded by host: hotkeyCapture, hotkeyStartPause, dataBody.
+    Q_PROPERTY(QVariantMap wording READ wording NOTIFY settingsChanged)
     Q_PROPERTY(QString version READ version CONSTANT)
     // "json" or "csv" while that export is built; empty otherwise.
     Q_PROPERTY(QString exporting READ exporting NOTIFY exportChanged)
@@ -51,6 +53,7 @@ public:
     QVariantMap hotkeyGiven() const { return hotkeyRows_.given; }
     QString hotkeyHint() const;
     bool offersCloseToTaskbar() const { return offersCloseToTaskbar_; }
+    QVariantMap wording() const;
     QString version() const;
     QString exporting() const { return exporting_; }
     QString exported() const { return exported_; }
@@ -100,6 +103,8 @@ private:
     nlohmann::json shortcutStatus_ = nlohmann::json::object();
     Platform::Unsubscribe stopShortcutStatus_;
     bool offersCloseToTaskbar_ = false;
+    // The kind of the platform whose store the screen shows: "desktop" or "web".
+    std::string platformKind_ = "desktop";
     QString exporting_;
     QString exported_;
     QTimer exportedMark_;

@@ -24,6 +24,10 @@ constexpr std::array<std::string_view, 10> kMinutesKeys{
     "sessionGapMinutes", "lunchMinutes",
 };
 
+// The texts a page says in words of its own.
+constexpr std::array<std::string_view, 4> kPageWorded{"hotkeyCapture", "hotkeyStartPause",
+                                                      "hotkeyHint", "dataBody"};
+
 bool isDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
@@ -66,8 +70,15 @@ std::optional<std::string> changedText(std::string_view typed, std::string_view 
     return text;
 }
 
-bool offersCloseToTaskbar(std::string_view os) {
-    return os == "windows" || os == "linux";
+bool offersCloseToTaskbar(std::string_view platformKind, std::string_view os) {
+    return platformKind == "desktop" && (os == "windows" || os == "linux");
+}
+
+std::string settingsTextKey(std::string_view name, std::string_view platformKind) {
+    const bool pageWorded =
+        std::find(kPageWorded.begin(), kPageWorded.end(), name) != kPageWorded.end();
+    return std::string(platformKind == "web" && pageWorded ? "settings.page." : "settings.") +
+           std::string(name);
 }
 
 std::string hotkeyBindCommand(std::string_view reason, std::string_view setting) {

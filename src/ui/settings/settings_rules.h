@@ -26,8 +26,14 @@ bool isSavableClockTime(std::string_view text);
 // The trimmed text when it differs from the stored one.
 std::optional<std::string> changedText(std::string_view typed, std::string_view stored);
 
-// The taskbar keeps its button only where closing to it means something.
-bool offersCloseToTaskbar(std::string_view os);
+// The taskbar keeps its button only where closing to it means something: a desktop window on a
+// system whose taskbar shows it. A page has no window of its own to keep; its tab just closes.
+bool offersCloseToTaskbar(std::string_view platformKind, std::string_view os);
+
+// The catalogue key of the settings text `name` for the platform of that kind. A page words some
+// rows for what it is: its shortcuts hold only while its tab has the keyboard, and its data lives
+// in the browser.
+std::string settingsTextKey(std::string_view name, std::string_view platformKind);
 
 // What a shortcut row says when its text is not registered, by one of the reasons in
 // core/hotkey_clash.h; empty when there is no reason.

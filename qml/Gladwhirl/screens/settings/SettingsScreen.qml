@@ -223,12 +223,12 @@ PageLayout {
         SettingsCard {
             SettingsRow {
                 divided: false
-                label: Texts.t("settings.hotkeyCapture")
-                HotkeyField { key: "hotkeyCapture"; label: Texts.t("settings.hotkeyCapture") }
+                label: SettingsModel.wording.hotkeyCapture
+                HotkeyField { key: "hotkeyCapture"; label: SettingsModel.wording.hotkeyCapture }
             }
             SettingsRow {
-                label: Texts.t("settings.hotkeyStartPause")
-                HotkeyField { key: "hotkeyStartPause"; label: Texts.t("settings.hotkeyStartPause") }
+                label: SettingsModel.wording.hotkeyStartPause
+                HotkeyField { key: "hotkeyStartPause"; label: SettingsModel.wording.hotkeyStartPause }
             }
         }
     }
@@ -236,7 +236,7 @@ PageLayout {
     Section {
         width: parent.width
         title: Texts.t("settings.data")
-        hint: Texts.t("settings.dataBody")
+        hint: SettingsModel.wording.dataBody
         Flow {
             width: parent.width
             spacing: 0.5 * Theme.rem
