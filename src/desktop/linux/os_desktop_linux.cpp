@@ -43,6 +43,9 @@ void introduceToDesktop() {
     ensureDesktopEntry();
 }
 
+// X11 and Wayland desktops take it from the desktop file name Qt gives every window.
+void nameProcess(const QString&) {}
+
 QString userDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
