@@ -83,8 +83,12 @@ class WineDesktop(XDesktop):
 
     def main_window(self, title="^Gladwhirl", timeout=60):
         """The main window, by its title: "Gladwhirl", or ending so while a block runs."""
-        return wait_for(lambda: self.window_ids(title, visible_only=True), timeout=timeout,
-                        what=f"a window titled {title}")[0]
+        try:
+            return wait_for(lambda: self.window_ids(title, visible_only=True), timeout=timeout,
+                            what=f"a window titled {title}")[0]
+        except AssertionError as missing:
+            shown = [self.title(window) for window in self.window_ids(".", visible_only=True)]
+            raise AssertionError(f"{missing}; the windows shown: {shown}") from None
 
     def title(self, window):
         return self.run(["xdotool", "getwindowname", window]).stdout.rstrip("\n")
