@@ -29,10 +29,6 @@ class WineDesktop(XDesktop):
     app_class = "gladwhirl.exe"
     tray_icon_class = "explorer.exe"
 
-    def __init__(self, tray=False, extra_env=None):
-        super().__init__(tray=tray)
-        self.extra_env = extra_env or {}
-
     def _environment(self):
         env = dict(super()._environment(), WINEPREFIX=os.path.join(self.home, "wine"),
                    WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
@@ -43,7 +39,6 @@ class WineDesktop(XDesktop):
         # Wine's DirectWrite, behind Qt's default font engine, crashes the program now and
         # then (in QString::fromUtf16 on a bad name); FreeType draws the same fonts.
         env["WINEQT_QPA_PLATFORM"] = "windows:fontengine=freetype"
-        env.update(self.extra_env)
         return env
 
     def _set_up(self):
