@@ -11,7 +11,6 @@ import unittest
 
 from accessible_session import AccessibleSession, ModuleTemplate
 from desktop_session import wait_for
-from faked_clock import FAKETIME, FakedClock
 from running_block import (MINUTE_MS, main_window, open_focus, press_button, seed_running_block,
                            window_title)
 
@@ -19,12 +18,29 @@ BINARY = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwh
 # After our own argument is gone, so that its module reads no binary of ours.
 from desktop_sync_test import PAUSED_TITLE, RUNNING_TITLE, wait_for_title  # noqa: E402
 
+FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1"
 HOUR_MS = 60 * MINUTE_MS
 START_TIMEOUT = 30
 
 TEMPLATE = ModuleTemplate(BINARY)
 setUpModule = TEMPLATE.make
 tearDownModule = TEMPLATE.remove
+
+
+class FakedClock:
+    """The app's wall clock, read from a file the test rewrites; its clocks of real time
+    (monotonic, boot time) stay true."""
+
+    def __init__(self, session):
+        self.path = os.path.join(session.home, "faketime")
+        self.set("+0")
+        self.env = {"LD_PRELOAD": FAKETIME, "FAKETIME_TIMESTAMP_FILE": self.path,
+                    "FAKETIME_NO_CACHE": "1", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+
+    def set(self, offset):
+        with open(self.path + ".new", "w") as file:
+            file.write(offset + "\n")
+        os.replace(self.path + ".new", self.path)
 
 
 def launch_faked(session, clock):
@@ -43,7 +59,7 @@ class ClockChangeTest(unittest.TestCase):
             os.makedirs(os.path.dirname(session.database), exist_ok=True)
             shutil.copyfile(TEMPLATE.path, session.database)
             block = seed_running_block(session.database, 25, 20 * MINUTE_MS)
-            clock = FakedClock(session.home)
+            clock = FakedClock(session)
             app = launch_faked(session, clock)
             window = main_window(session)
             wait_for_title(session, window, RUNNING_TITLE, START_TIMEOUT)
