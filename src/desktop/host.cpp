@@ -87,6 +87,7 @@ Host::Host(int& argc, char** argv) : app_(argc, argv) {
     if (!firstInstance_)
         return;
     qCInfo(lcHost) << "running on the platform" << QGuiApplication::platformName();
+    nameProcess(QString::fromLatin1(kAppId));
     if (action != LaunchAction::Show)
         waitingActions_.push_back(action);
 

@@ -35,6 +35,9 @@ std::unique_ptr<QObject> watchForResume(std::function<void()> onResume);
 // Whatever the desktop must find before it counts the running program as Gladwhirl (the
 // launcher entry that taskbars key their progress by). Failing is only logged.
 void introduceToDesktop();
+// Gives the process the identity the desktop groups its windows and notifications by, before
+// the first window: where that identity belongs to the process rather than to a launcher entry.
+void nameProcess(const QString& appId);
 
 // Whether the desktop lets a window stay above the others when it asks to.
 bool windowsStayOnTop();

@@ -59,14 +59,20 @@ def stop_process(proc, grace=3):
             proc.wait()
 
 
-class DesktopSession:
-    def __init__(self, binary, tray=False, bus=True):
-        self.binary = binary
+class XDesktop:
+    """A private X display with a window manager and, when asked, a tray host: what every
+    desktop run stands on. A kind of desktop adds its environment and its own services."""
+    home_prefix = "gw-e2e-"
+    # The X class of our windows, and of the window our tray icon docks.
+    app_class = "app.gladwhirl.desktop"
+    tray_icon_class = "app.gladwhirl.desktop"
+
+    def __init__(self, tray=False):
         self.tray = tray
-        self.bus = bus
         self.procs = []
         self.apps = []
         self.home = None
+        self.env = None
 
     def __enter__(self):
         try:
@@ -78,27 +84,18 @@ class DesktopSession:
         return self
 
     def _set_up(self):
-        self.home = tempfile.mkdtemp(prefix="gw-e2e-")
-        self.config = os.path.join(self.home, "config")
-        self.runtime = os.path.join(self.home, "runtime")
-        os.makedirs(self.config)
-        os.makedirs(self.runtime, mode=0o700)
+        self.home = tempfile.mkdtemp(prefix=self.home_prefix)
         xvfb, self.display = start_xvfb()
         self.procs.append(xvfb)
-        self.env = dict(os.environ, DISPLAY=self.display, XDG_CONFIG_HOME=self.config,
-                        XDG_RUNTIME_DIR=self.runtime, HOME=self.home, QT_QPA_PLATFORM="xcb")
-        # An X desktop, even when the run itself sits in a Wayland session.
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.env["XDG_SESSION_TYPE"] = "x11"
-        if self.bus:
-            self._start_bus()
-        else:
-            self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent"
+        self.env = self._environment()
         self._start_window_manager()
         if self.tray:
             self.background(["trayer", "--edge", "top", "--align", "right", "--widthtype",
                              "pixel", "--width", "120", "--height", "32"])
             wait_for(lambda: self.window_ids("trayer", by="--class"), what="tray host")
+
+    def _environment(self):
+        return dict(os.environ, DISPLAY=self.display)
 
     def _start_window_manager(self):
         wm = self.background(["openbox"])
@@ -111,22 +108,19 @@ class DesktopSession:
             return "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout
         wait_for(managing, timeout=30, interval=0.2, what="window manager")
 
-    def _start_bus(self):
-        socket = os.path.join(self.runtime, "bus")
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                                f"--address=unix:path={socket}"], stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-        self.procs.append(bus)
-        wait_for(lambda: os.path.exists(socket), what="session bus")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={socket}"
-
     def __exit__(self, *exc):
-        for proc in self.apps + list(reversed(self.procs)):
+        for proc in self.apps:
+            stop_process(proc)
+        self._after_apps()
+        for proc in reversed(self.procs):
             stop_process(proc)
         for proc in self.apps:
             proc.log.close()
         if self.home:
             shutil.rmtree(self.home, ignore_errors=True)
+
+    def _after_apps(self):
+        """What goes once the programs have ended and before the display does."""
 
     def background(self, argv):
         proc = subprocess.Popen(argv, env=self.env, stdout=subprocess.DEVNULL,
@@ -137,10 +131,9 @@ class DesktopSession:
     def run(self, argv, timeout=20):
         return subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=timeout)
 
-    def launch(self, *args):
+    def _launch(self, argv, cwd=None):
         log = open(os.path.join(self.home, f"app-{len(self.apps)}.log"), "w+")
-        proc = subprocess.Popen([self.binary, *args], env=self.env, stdout=log,
-                                stderr=subprocess.STDOUT)
+        proc = subprocess.Popen(argv, env=self.env, cwd=cwd, stdout=log, stderr=subprocess.STDOUT)
         proc.log = log
         self.apps.append(proc)
         return proc
@@ -151,21 +144,13 @@ class DesktopSession:
         proc.log.seek(0)
         return proc.log.read()
 
-    @property
-    def database(self):
-        return os.path.join(self.config, "app.gladwhirl.desktop", "gladwhirl.db")
-
     def query(self, sql, params=()):
-        with sqlite3.connect(f"file:{self.database}?mode=ro", uri=True) as db:
+        with sqlite3.connect(f"file:{self.database}?mode=ro", uri=True, timeout=5) as db:
             return db.execute(sql, params).fetchall()
 
     def window_ids(self, name, by="--name", visible_only=False):
         argv = ["xdotool", "search"] + (["--onlyvisible"] if visible_only else []) + [by, name]
         return [line for line in self.run(argv).stdout.split() if line]
-
-    def main_window(self):
-        return wait_for(lambda: self.window_ids("^Gladwhirl$", visible_only=True),
-                        what="visible main window")[0]
 
     def close_by_keyboard(self, window, closed, what="window closed"):
         """Alt+F4 on a window, as a user gives it, until `closed()` holds. On a loaded machine the
@@ -187,9 +172,9 @@ class DesktopSession:
         return {k: int(v) for k, v in (line.split("=") for line in out.split()) if k != "SCREEN"}
 
     def tray_icon_centre(self):
-        """The centre of our icon docked in the tray host (a small window of our class)."""
+        """The centre of our icon docked in the tray host (a small window at its place)."""
         def find():
-            for window in self.window_ids("app.gladwhirl.desktop", by="--class"):
+            for window in self.window_ids(self.tray_icon_class, by="--class"):
                 g = self.geometry(window)
                 if 0 < g.get("WIDTH", 0) <= 64 and g.get("X", 0) > 0:
                     return g["X"] + g["WIDTH"] // 2, g["Y"] + g["HEIGHT"] // 2
@@ -198,7 +183,7 @@ class DesktopSession:
 
     def menu_shown(self):
         """A popup of ours (override-redirect, unlike our windows) taller than the tray icon."""
-        for window in self.window_ids("app.gladwhirl.desktop", by="--class", visible_only=True):
+        for window in self.window_ids(self.app_class, by="--class", visible_only=True):
             info = self.run(["xwininfo", "-id", window]).stdout
             if "Override Redirect State: yes" in info and self.geometry(window).get("HEIGHT", 0) > 60:
                 return True
@@ -216,4 +201,54 @@ class DesktopSession:
         wait_for(click_and_look, timeout=20, what="tray menu")
 
     def screenshot(self, path):
+        os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
         self.run(["import", "-window", "root", path])
+        return path
+
+
+class DesktopSession(XDesktop):
+    """The Linux program on the private desktop, with its own configuration folder and,
+    optionally, a session bus."""
+
+    def __init__(self, binary, tray=False, bus=True):
+        super().__init__(tray=tray)
+        self.binary = binary
+        self.bus = bus
+
+    def _environment(self):
+        self.config = os.path.join(self.home, "config")
+        self.runtime = os.path.join(self.home, "runtime")
+        os.makedirs(self.config)
+        os.makedirs(self.runtime, mode=0o700)
+        env = dict(super()._environment(), XDG_CONFIG_HOME=self.config,
+                   XDG_RUNTIME_DIR=self.runtime, HOME=self.home, QT_QPA_PLATFORM="xcb")
+        # An X desktop, even when the run itself sits in a Wayland session.
+        env.pop("WAYLAND_DISPLAY", None)
+        env["XDG_SESSION_TYPE"] = "x11"
+        env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent"
+        return env
+
+    def _set_up(self):
+        super()._set_up()
+        if self.bus:
+            self._start_bus()
+
+    def _start_bus(self):
+        socket = os.path.join(self.runtime, "bus")
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                f"--address=unix:path={socket}"], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+        self.procs.append(bus)
+        wait_for(lambda: os.path.exists(socket), what="session bus")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={socket}"
+
+    def launch(self, *args):
+        return self._launch([self.binary, *args])
+
+    @property
+    def database(self):
+        return os.path.join(self.config, "app.gladwhirl.desktop", "gladwhirl.db")
+
+    def main_window(self):
+        return wait_for(lambda: self.window_ids("^Gladwhirl$", visible_only=True),
+                        what="visible main window")[0]

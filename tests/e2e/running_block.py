@@ -31,26 +31,49 @@ def migrate_once(session, timeout=30):
     app.wait(10)
 
 
+def seed_plan(db, now, session_started_at=None):
+    """Today's plan on one project: (project id, plan id)."""
+    project, plan = str(uuid.uuid4()), str(uuid.uuid4())
+    db.execute("INSERT INTO projects (id, created_at, updated_at, name, colour, icon) "
+               "VALUES (?, ?, ?, ?, ?, ?)", (project, now, now, PROJECT, PROJECT_COLOUR, "📚"))
+    db.execute("INSERT INTO day_plans (id, created_at, updated_at, date, energy_level, "
+               "focus_project_ids, session_started_at) VALUES (?, ?, ?, ?, 'medium', ?, ?)",
+               (plan, now, now, time.strftime("%Y-%m-%d"), json.dumps([project]),
+                session_started_at))
+    return project, plan
+
+
 def seed_running_block(database, minutes, left_ms):
     """Today's plan with one work block on a project, running with `left_ms` until its bell.
     Returns the block's id."""
     now = int(time.time() * 1000)
-    project, plan, block = (str(uuid.uuid4()) for _ in range(3))
+    block = str(uuid.uuid4())
     started = now - minutes * MINUTE_MS + left_ms
     timer = {"blockId": block, "kind": "work", "status": "running", "startedAt": started,
              "plannedMs": minutes * MINUTE_MS, "extendedMs": 0, "extensions": 0,
              "pausedAt": None, "pausedTotalMs": 0, "endedAt": None, "endReason": None}
     os.makedirs(os.path.dirname(database), exist_ok=True)
     with sqlite3.connect(database) as db:
-        db.execute("INSERT INTO projects (id, created_at, updated_at, name, colour, icon) "
-                   "VALUES (?, ?, ?, ?, ?, ?)", (project, now, now, PROJECT, PROJECT_COLOUR, "📚"))
-        db.execute("INSERT INTO day_plans (id, created_at, updated_at, date, energy_level, "
-                   "focus_project_ids) VALUES (?, ?, ?, ?, 'medium', ?)",
-                   (plan, now, now, time.strftime("%Y-%m-%d"), json.dumps([project])))
+        project, plan = seed_plan(db, now)
         db.execute("INSERT INTO blocks (id, created_at, updated_at, day_plan_id, kind, project_id,"
                    " planned_start, planned_minutes, status, actual_start, timer) "
                    "VALUES (?, ?, ?, ?, 'work', ?, ?, ?, 'active', ?, ?)",
                    (block, now, now, plan, project, started, minutes, started, json.dumps(timer)))
+    db.close()
+    return block
+
+
+def seed_planned_block(database, minutes):
+    """Today's plan in a session begun just now, its one work block not started yet: the next
+    start starts it. Returns the block's id."""
+    now = int(time.time() * 1000)
+    block = str(uuid.uuid4())
+    with sqlite3.connect(database) as db:
+        project, plan = seed_plan(db, now, session_started_at=now)
+        db.execute("INSERT INTO blocks (id, created_at, updated_at, day_plan_id, kind, project_id,"
+                   " planned_start, planned_minutes, status, sort_order) "
+                   "VALUES (?, ?, ?, ?, 'work', ?, ?, ?, 'planned', 0)",
+                   (block, now, now, plan, project, now, minutes))
     db.close()
     return block
 

@@ -4,20 +4,14 @@ and dark; a second start hands over to the first and leaves one instance; a sess
 the keyboard is one active block in the database. Env: GW_ZIP, GW_SHOTS."""
 import json
 import os
-import sys
+import shutil
+import sqlite3
 import tempfile
 import time
 import unittest
 import uuid
-import zipfile
 
-from wine_desktop import WineDesktop, wait_for
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from desktop_session import finish_tour  # noqa: E402
-from running_block import MIGRATION_COUNT  # noqa: E402
-
-import sqlite3  # noqa: E402
+from wine_desktop import WineDesktop, finish_tour, unpack_portable, wait_for
 
 
 def write_setting(database, key, value):
@@ -34,9 +28,8 @@ class WineAppTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.unpacked = tempfile.mkdtemp(prefix="gw-portable-")
-        with zipfile.ZipFile(os.environ["GW_ZIP"]) as archive:
-            archive.extractall(cls.unpacked)
-        cls.exe = os.path.join(cls.unpacked, "Gladwhirl", "gladwhirl.exe")
+        cls.addClassCleanup(shutil.rmtree, cls.unpacked, True)
+        cls.exe = unpack_portable(cls.unpacked)
         cls.shots = os.environ.get("GW_SHOTS", cls.unpacked)
 
     def setUp(self):
@@ -49,27 +42,8 @@ class WineAppTest(unittest.TestCase):
         self.assertIsNone(app.poll(), log)
         self.assertNotIn("Unhandled", log)
 
-    def migrated(self):
-        try:
-            return self.desktop.query("SELECT count(*) FROM schema_migrations")[0][0] >= MIGRATION_COUNT
-        except sqlite3.Error:
-            return False
-
-    def first_start(self):
-        """Starts the program on a fresh profile until its database is made, then ends it."""
-        app = self.desktop.launch(self.exe)
-        self.desktop.main_window()
-        wait_for(self.migrated, timeout=60, what="the database in the roaming profile")
-        return app
-
-    def stop(self, app):
-        app.terminate()
-        app.wait(30)
-        wait_for(lambda: not self.desktop.window_ids("^Gladwhirl"), timeout=30,
-                 what="the window gone")
-
     def test_a_fresh_profile_opens_the_tour_and_keeps_its_data_in_the_roaming_folder(self):
-        app = self.first_start()
+        app = self.desktop.first_start(self.exe)
         self.assertTrue(self.desktop.database.endswith(
             os.path.join("AppData", "Roaming", "app.gladwhirl.desktop", "gladwhirl.db")))
         window = self.desktop.main_window()
@@ -84,7 +58,7 @@ class WineAppTest(unittest.TestCase):
         self.assertRunning(app)
 
     def test_today_in_light_and_dark(self):
-        self.stop(self.first_start())
+        self.desktop.stop(self.desktop.first_start(self.exe))
         finish_tour(self.desktop.database)
         for theme in ("light", "dark"):
             write_setting(self.desktop.database, "theme", theme)
@@ -93,17 +67,17 @@ class WineAppTest(unittest.TestCase):
             time.sleep(3)  # Today's first frame
             self.desktop.screenshot(os.path.join(self.shots, f"wine-today-{theme}.png"))
             self.assertRunning(app)
-            self.stop(app)
+            self.desktop.stop(app)
 
     def test_a_second_start_hands_over_and_exits(self):
-        first = self.first_start()
+        first = self.desktop.first_start(self.exe)
         second = self.desktop.launch(self.exe)
         self.assertEqual(second.wait(60), 0, self.desktop.output(second))
         self.assertRunning(first)
-        self.assertEqual(len(self.desktop.window_ids("^Gladwhirl$")), 1)
+        self.assertEqual(len(self.desktop.window_ids("^Gladwhirl$", visible_only=True)), 1)
 
     def test_a_session_started_from_the_keyboard_is_one_active_block(self):
-        self.stop(self.first_start())
+        self.desktop.stop(self.desktop.first_start(self.exe))
         finish_tour(self.desktop.database)
         write_setting(self.desktop.database, "sessionMinutes", 45)
         app = self.desktop.launch(self.exe)

@@ -2,48 +2,25 @@
 start/pause shortcut pressed while another program has the keyboard pauses the running block.
 Wine hands a WM_HOTKEY over only while one of its own windows has the focus, so
 the other program is Wine's notepad. Env: GW_ZIP."""
-import os
 import shutil
-import sys
 import tempfile
 import time
 import unittest
-import zipfile
 
-from wine_desktop import WineDesktop, wait_for
+from wine_desktop import WineDesktop, finish_tour, unpack_portable, wait_for
 from wine_app_test import write_setting
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from desktop_session import finish_tour  # noqa: E402
-from running_block import MIGRATION_COUNT  # noqa: E402
-
-import sqlite3  # noqa: E402
 
 
 class WineHotkeysTest(unittest.TestCase):
     def setUp(self):
         self.unpacked = tempfile.mkdtemp(prefix="gw-portable-")
         self.addCleanup(shutil.rmtree, self.unpacked, True)
-        with zipfile.ZipFile(os.environ["GW_ZIP"]) as archive:
-            archive.extractall(self.unpacked)
-        self.exe = os.path.join(self.unpacked, "Gladwhirl", "gladwhirl.exe")
+        self.exe = unpack_portable(self.unpacked)
         self.desktop = WineDesktop().__enter__()
         self.addCleanup(self.desktop.__exit__, None, None, None)
 
-    def migrated(self):
-        try:
-            return self.desktop.query("SELECT count(*) FROM schema_migrations")[0][0] >= MIGRATION_COUNT
-        except sqlite3.Error:
-            return False
-
     def start_after_the_tour(self):
-        first = self.desktop.launch(self.exe)
-        self.desktop.main_window()
-        wait_for(self.migrated, timeout=60, what="the database in the roaming profile")
-        first.terminate()
-        first.wait(30)
-        wait_for(lambda: not self.desktop.window_ids("^Gladwhirl"), timeout=30,
-                 what="the window gone")
+        self.desktop.stop(self.desktop.first_start(self.exe))
         finish_tour(self.desktop.database)
         write_setting(self.desktop.database, "sessionMinutes", 45)
         app = self.desktop.launch(self.exe)
@@ -54,7 +31,7 @@ class WineHotkeysTest(unittest.TestCase):
 
     def other_program(self):
         self.desktop.background(["wine", "notepad"])
-        return wait_for(lambda: self.desktop.window_ids("Notepad"), timeout=60,
+        return wait_for(lambda: self.desktop.window_ids("Notepad", visible_only=True), timeout=60,
                         what="Wine's notepad")[0]
 
     def test_the_start_pause_shortcut_pauses_the_block_from_another_program(self):

@@ -48,6 +48,9 @@ bool windowsStayOnTop() {
     return !isWaylandSession();
 }
 
+// X11 and Wayland desktops take it from the desktop file name Qt gives every window.
+void nameProcess(const QString&) {}
+
 QString userDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }

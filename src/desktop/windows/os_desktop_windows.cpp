@@ -7,14 +7,18 @@
 #include "desktop/windows/taskbar_progress_windows.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 
 #include <iterator>
 #include <utility>
 
+#include <shobjidl.h>
 #include <windows.h>
 
 namespace gw {
+
+Q_LOGGING_CATEGORY(lcIdentity, "gladwhirl.identity", QtInfoMsg)
 
 std::unique_ptr<GlobalHotkeys> makeGlobalHotkeys() {
     return std::make_unique<WindowsGlobalHotkeys>();
@@ -41,6 +45,15 @@ std::unique_ptr<DesktopLooks> makeDesktopLooks() {
 
 // The installer's Start-menu shortcut is what Windows knows the program by.
 void introduceToDesktop() {}
+
+// The Start-menu shortcut carries this id: a process without it would be a nameless program to
+// the taskbar (a button apart from the pinned one) and to the notifications it raises.
+void nameProcess(const QString& appId) {
+    const HRESULT result =
+        SetCurrentProcessExplicitAppUserModelID(reinterpret_cast<PCWSTR>(appId.utf16()));
+    if (FAILED(result))
+        qCInfo(lcIdentity) << "could not name the process" << appId << Qt::hex << result;
+}
 
 // %APPDATA%\<application name>: the user's roaming folder, which Qt names the application's
 // data location there (its configuration location is the local, unroaming one).

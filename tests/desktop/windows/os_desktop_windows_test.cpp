@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <shobjidl.h>
+#include <windows.h>
+
 namespace gw {
 namespace {
 
@@ -29,6 +32,19 @@ TEST(WindowsPlaces, InstancesMeetPerUser) {
     EXPECT_FALSE(point.serverName.contains(QLatin1Char('\\')));
     EXPECT_EQ(QDir::cleanPath(point.lockPath),
               QDir::cleanPath(QDir::tempPath() + "/" + kAppId + ".lock"));
+}
+
+// The taskbar and the notifications know the program by the id its Start-menu shortcut
+// carries; a process that did not take it on would be shown as a stranger beside the shortcut.
+TEST(WindowsPlaces, TheProcessTakesTheShortcutsIdentity) {
+    nameProcess(kAppId);
+    PWSTR id = nullptr;
+    const HRESULT result = GetCurrentProcessExplicitAppUserModelID(&id);
+    if (result == E_NOTIMPL)
+        GTEST_SKIP() << "this Windows keeps no process identity (Wine)";
+    ASSERT_EQ(result, S_OK);
+    EXPECT_EQ(QString::fromWCharArray(id), kAppId);
+    CoTaskMemFree(id);
 }
 
 } // namespace
