@@ -195,6 +195,12 @@ int Host::run() {
     });
     const int code = QApplication::exec();
     runtime_.reset();
+    // The screens go while the objects they bind to still live: torn down after them, a screen's
+    // last words would call into what is already gone.
+    tray_.reset();
+    windows_.reset();
+    smallEngine_.reset();
+    engine_.reset();
     return code;
 }
 

@@ -180,6 +180,18 @@ class DesktopSyncTest(unittest.TestCase):
             self.assertEqual(len(events_of(session, "block_paused", block)), 1)
             self.assertIsNone(app.poll(), session.output(app))
 
+    def test_quit_from_the_tray_menu_ends_the_program_without_a_warning(self):
+        with DesktopSession(BINARY, tray=True) as session:
+            app = session.launch()
+            main_window(session)
+            session.open_tray_menu()
+            session.run(["xdotool", "key", "Up", "Return"])  # Quit, the menu's last item
+            wait_for(lambda: app.poll() is not None, what="the program ended")
+            output = session.output(app)
+            self.assertEqual(app.returncode, 0, output)
+            # A screen torn down after what it binds to says so in a QML warning.
+            self.assertNotIn("qrc:/", output)
+
     def test_start_pause_from_the_tray_menu_pauses_with_no_window_shown(self):
         with DesktopSession(BINARY, tray=True) as session:
             block, app, window = launch_with_running_block(session)
