@@ -101,9 +101,11 @@ T.Button {
     background: Item {
         implicitWidth: control.implicitHeight
         implicitHeight: control.implicitHeight
-        SoftShadow {
-            visible: control.variant === "primary"
-            cornerRadius: control.cornerRadius
+        // Only the primary button casts a shadow; the others never make one.
+        Loader {
+            anchors.fill: parent
+            active: control.variant === "primary"
+            sourceComponent: SoftShadow { cornerRadius: control.cornerRadius }
         }
         Rectangle {
             anchors.fill: parent

@@ -10,6 +10,7 @@ FocusScope {
     readonly property bool wide: width >= 48 * Theme.rem
     readonly property bool framed: Router.inShell
     property string screenError: ""
+    property bool shortcutsOpen: false
 
     function go(path) { Router.navigate(path) }
 
@@ -28,7 +29,7 @@ FocusScope {
 
     Connections {
         target: ShellKeys
-        function onShortcutsRequested() { shortcuts.open = true }
+        function onShortcutsRequested() { shell.shortcutsOpen = true }
     }
     Connections {
         target: Failures
@@ -154,18 +155,34 @@ FocusScope {
         }
     }
 
-    SessionPrompt {}
+    // The dialogs and the page's own windows are made when first asked for: most starts open
+    // none of them.
+    FirstUseLoader {
+        wanted: SessionPromptModel.open
+        sourceComponent: SessionPrompt {}
+    }
 
-    AwayCheckIn {}
+    FirstUseLoader {
+        wanted: Away.open
+        sourceComponent: AwayCheckIn {}
+    }
 
-    InPageWindows {}
+    FirstUseLoader {
+        anchors.fill: parent
+        z: 20
+        wanted: PageWindows.captureOpen || PageWindows.miniOpen
+        sourceComponent: InPageWindows {}
+    }
 
-    ShortcutsDialog {
-        id: shortcuts
-        onCloseRequested: open = false
-        onAllTopicsRequested: {
-            open = false
-            shell.go("/help")
+    FirstUseLoader {
+        wanted: shell.shortcutsOpen
+        sourceComponent: ShortcutsDialog {
+            open: shell.shortcutsOpen
+            onCloseRequested: shell.shortcutsOpen = false
+            onAllTopicsRequested: {
+                shell.shortcutsOpen = false
+                shell.go("/help")
+            }
         }
     }
 }

@@ -13,10 +13,14 @@ Item {
     // Where the keyboard was before the capture form took it: it goes back there, as it does
     // when the desktop's capture window closes.
     property Item focusBeforeCapture: null
+    // The shell makes these windows when the page first opens one: the form opens only once
+    // they are complete, the way any later opening goes, so the keyboard's place is kept.
+    property bool complete: false
+    Component.onCompleted: complete = true
 
     Loader {
         anchors.fill: parent
-        active: PageWindows.captureOpen
+        active: pageWindows.complete && PageWindows.captureOpen
         onActiveChanged: {
             if (active) {
                 pageWindows.focusBeforeCapture = pageWindows.Window.activeFocusItem

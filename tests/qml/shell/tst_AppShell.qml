@@ -89,9 +89,11 @@ Item {
 
         function test_questionMarkOpensTheShortcutsAndEscapeAsksToClose() {
             const shell = make()
-            const dialog = Find.find(shell, it => it.toString().startsWith("ShortcutsDialog"))
-            verify(!dialog.open)
+            const isShortcuts = it => it.toString().startsWith("ShortcutsDialog")
+            // Made at the first asking, not with the shell.
+            verify(!Find.find(shell, isShortcuts))
             keyClick("?")
+            const dialog = Find.find(shell, isShortcuts)
             verify(dialog.open)
             keyClick(Qt.Key_Escape)
             verify(!dialog.open)
