@@ -70,13 +70,15 @@ FocusScope {
             onGo: path => shell.go(path)
         }
 
-        HeaderBar {
+        // The narrow layout's bars are made the first time the window is narrow.
+        FirstUseLoader {
             id: header
             visible: shell.framed && !shell.wide
+            wanted: visible
             x: sidebar.width
             width: parent.width - x
-            height: visible ? implicitHeight : 0
-            onGo: path => shell.go(path)
+            height: visible && item ? item.implicitHeight : 0
+            sourceComponent: HeaderBar { onGo: path => shell.go(path) }
         }
 
         ScrollRegion {
@@ -134,13 +136,14 @@ FocusScope {
             }
         }
 
-        BottomBar {
+        FirstUseLoader {
             id: bottomBar
             visible: shell.framed && !shell.wide
+            wanted: visible
             anchors.bottom: parent.bottom
             width: parent.width
-            height: visible ? implicitHeight : 0
-            onGo: path => shell.go(path)
+            height: visible && item ? item.implicitHeight : 0
+            sourceComponent: BottomBar { onGo: path => shell.go(path) }
         }
 
         MomentToast {
@@ -155,31 +158,34 @@ FocusScope {
         }
     }
 
-    // The dialogs and the page's own windows are made when first asked for: most starts open
-    // none of them.
+    // The dialogs and the page's own windows are made when first asked for, and named by
+    // address so that even their types load only then: most starts open none of them.
     FirstUseLoader {
         wanted: SessionPromptModel.open
-        sourceComponent: SessionPrompt {}
+        source: "../screens/session/SessionPrompt.qml"
     }
 
     FirstUseLoader {
         wanted: Away.open
-        sourceComponent: AwayCheckIn {}
+        source: "../screens/focus/AwayCheckIn.qml"
     }
 
     FirstUseLoader {
         anchors.fill: parent
         z: 20
         wanted: PageWindows.captureOpen || PageWindows.miniOpen
-        sourceComponent: InPageWindows {}
+        source: "InPageWindows.qml"
     }
 
     FirstUseLoader {
+        id: shortcuts
         wanted: shell.shortcutsOpen
-        sourceComponent: ShortcutsDialog {
-            open: shell.shortcutsOpen
-            onCloseRequested: shell.shortcutsOpen = false
-            onAllTopicsRequested: {
+        source: "ShortcutsDialog.qml"
+        onLoaded: item.open = Qt.binding(() => shell.shortcutsOpen)
+        Connections {
+            target: shortcuts.item
+            function onCloseRequested() { shell.shortcutsOpen = false }
+            function onAllTopicsRequested() {
                 shell.shortcutsOpen = false
                 shell.go("/help")
             }

@@ -47,7 +47,8 @@ Item {
             const sidebar = Find.find(shell, it => it.toString().startsWith("Sidebar"))
             const bottom = Find.find(shell, it => it.toString().startsWith("BottomBar"))
             compare(sidebar.visible, data.wide)
-            compare(bottom.visible, !data.wide)
+            // The bottom bar is made only once the window is narrow.
+            compare(!!bottom && bottom.visible, !data.wide)
         }
 
         function test_clickingAnItemGoesThereAndMarksItCurrent() {
