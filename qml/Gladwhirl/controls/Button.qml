@@ -101,11 +101,14 @@ T.Button {
     background: Item {
         implicitWidth: control.implicitHeight
         implicitHeight: control.implicitHeight
-        // Only the primary button casts a shadow; the others never make one.
+        // Only the primary button casts a shadow; the others never make one. The shadow reaches
+        // past the box it shades, so it sits in a stand-in for the box, which the loader sizes.
         Loader {
             anchors.fill: parent
             active: control.variant === "primary"
-            sourceComponent: SoftShadow { cornerRadius: control.cornerRadius }
+            sourceComponent: Item {
+                SoftShadow { cornerRadius: control.cornerRadius }
+            }
         }
         Rectangle {
             anchors.fill: parent
