@@ -118,9 +118,17 @@ T.Button {
             border.color: control.variant === "secondary" ? Theme.border : "transparent"
             Behavior on color { ColorAnimation { duration: Theme.colourDuration * Theme.motionScale } }
         }
-        FocusRing {
-            target: control
-            forced: control.previewState === "focus"
+        // The ring is made the first time the button has the focus, then kept: most buttons
+        // on a long page are never reached by the keyboard.
+        FirstUseLoader {
+            anchors.fill: parent
+            wanted: control.activeFocus || control.previewState === "focus"
+            sourceComponent: Item {
+                FocusRing {
+                    target: control
+                    forced: control.previewState === "focus"
+                }
+            }
         }
     }
 }
