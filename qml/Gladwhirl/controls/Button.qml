@@ -101,9 +101,14 @@ T.Button {
     background: Item {
         implicitWidth: control.implicitHeight
         implicitHeight: control.implicitHeight
-        SoftShadow {
-            visible: control.variant === "primary"
-            cornerRadius: control.cornerRadius
+        // Only the primary button casts a shadow; the others never make one. The shadow reaches
+        // past the box it shades, so it sits in a stand-in for the box, which the loader sizes.
+        Loader {
+            anchors.fill: parent
+            active: control.variant === "primary"
+            sourceComponent: Item {
+                SoftShadow { cornerRadius: control.cornerRadius }
+            }
         }
         Rectangle {
             anchors.fill: parent
@@ -113,9 +118,17 @@ T.Button {
             border.color: control.variant === "secondary" ? Theme.border : "transparent"
             Behavior on color { ColorAnimation { duration: Theme.colourDuration * Theme.motionScale } }
         }
-        FocusRing {
-            target: control
-            forced: control.previewState === "focus"
+        // The ring is made the first time the button has the focus, then kept: most buttons
+        // on a long page are never reached by the keyboard.
+        FirstUseLoader {
+            anchors.fill: parent
+            wanted: control.activeFocus || control.previewState === "focus"
+            sourceComponent: Item {
+                FocusRing {
+                    target: control
+                    forced: control.previewState === "focus"
+                }
+            }
         }
     }
 }

@@ -10,6 +10,7 @@ FocusScope {
     readonly property bool wide: width >= 48 * Theme.rem
     readonly property bool framed: Router.inShell
     property string screenError: ""
+    property bool shortcutsOpen: false
 
     function go(path) { Router.navigate(path) }
 
@@ -28,7 +29,7 @@ FocusScope {
 
     Connections {
         target: ShellKeys
-        function onShortcutsRequested() { shortcuts.open = true }
+        function onShortcutsRequested() { shell.shortcutsOpen = true }
     }
     Connections {
         target: Failures
@@ -69,13 +70,15 @@ FocusScope {
             onGo: path => shell.go(path)
         }
 
-        HeaderBar {
+        // The narrow layout's bars are made the first time the window is narrow.
+        FirstUseLoader {
             id: header
             visible: shell.framed && !shell.wide
+            wanted: visible
             x: sidebar.width
             width: parent.width - x
-            height: visible ? implicitHeight : 0
-            onGo: path => shell.go(path)
+            height: visible && item ? item.implicitHeight : 0
+            sourceComponent: HeaderBar { onGo: path => shell.go(path) }
         }
 
         ScrollRegion {
@@ -133,13 +136,14 @@ FocusScope {
             }
         }
 
-        BottomBar {
+        FirstUseLoader {
             id: bottomBar
             visible: shell.framed && !shell.wide
+            wanted: visible
             anchors.bottom: parent.bottom
             width: parent.width
-            height: visible ? implicitHeight : 0
-            onGo: path => shell.go(path)
+            height: visible && item ? item.implicitHeight : 0
+            sourceComponent: BottomBar { onGo: path => shell.go(path) }
         }
 
         MomentToast {
@@ -154,18 +158,37 @@ FocusScope {
         }
     }
 
-    SessionPrompt {}
+    // The dialogs and the page's own windows are made when first asked for, and named by
+    // address so that even their types load only then: most starts open none of them.
+    FirstUseLoader {
+        wanted: SessionPromptModel.open
+        source: "../screens/session/SessionPrompt.qml"
+    }
 
-    AwayCheckIn {}
+    FirstUseLoader {
+        wanted: Away.open
+        source: "../screens/focus/AwayCheckIn.qml"
+    }
 
-    InPageWindows {}
+    FirstUseLoader {
+        anchors.fill: parent
+        z: 20
+        wanted: PageWindows.captureOpen || PageWindows.miniOpen
+        source: "InPageWindows.qml"
+    }
 
-    ShortcutsDialog {
+    FirstUseLoader {
         id: shortcuts
-        onCloseRequested: open = false
-        onAllTopicsRequested: {
-            open = false
-            shell.go("/help")
+        wanted: shell.shortcutsOpen
+        source: "ShortcutsDialog.qml"
+        onLoaded: item.open = Qt.binding(() => shell.shortcutsOpen)
+        Connections {
+            target: shortcuts.item
+            function onCloseRequested() { shell.shortcutsOpen = false }
+            function onAllTopicsRequested() {
+                shell.shortcutsOpen = false
+                shell.go("/help")
+            }
         }
     }
 }

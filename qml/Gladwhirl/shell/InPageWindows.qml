@@ -33,6 +33,7 @@ Item {
         focusBeforeCapture = null
     }
 
+    // The shell makes these windows when the page first opens one: that opening is followed here.
     Component.onCompleted: followCapture()
     Connections {
         target: PageWindows

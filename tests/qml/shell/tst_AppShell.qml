@@ -47,7 +47,8 @@ Item {
             const sidebar = Find.find(shell, it => it.toString().startsWith("Sidebar"))
             const bottom = Find.find(shell, it => it.toString().startsWith("BottomBar"))
             compare(sidebar.visible, data.wide)
-            compare(bottom.visible, !data.wide)
+            // The bottom bar is made only once the window is narrow.
+            compare(!!bottom && bottom.visible, !data.wide)
         }
 
         function test_clickingAnItemGoesThereAndMarksItCurrent() {
@@ -89,9 +90,11 @@ Item {
 
         function test_questionMarkOpensTheShortcutsAndEscapeAsksToClose() {
             const shell = make()
-            const dialog = Find.find(shell, it => it.toString().startsWith("ShortcutsDialog"))
-            verify(!dialog.open)
+            const isShortcuts = it => it.toString().startsWith("ShortcutsDialog")
+            // Made at the first asking, not with the shell.
+            verify(!Find.find(shell, isShortcuts))
             keyClick("?")
+            const dialog = Find.find(shell, isShortcuts)
             verify(dialog.open)
             keyClick(Qt.Key_Escape)
             verify(!dialog.open)

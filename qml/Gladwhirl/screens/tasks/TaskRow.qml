@@ -17,7 +17,7 @@ Rectangle {
     signal urgencyChosen(string taskId, int reason)
 
     function focusUrgency(reason) {
-        urgency.forceActiveFocus(reason)
+        urgency.item.forceActiveFocus(reason)
     }
 
     readonly property bool open: !task.done
@@ -125,32 +125,40 @@ Rectangle {
                     implicitHeight: 2 * Theme.rem
                     iconSize: 16
                 }
-                Button {
-                    visible: row.sessionLive
-                    variant: "ghost"
-                    size: "sm"
-                    iconName: "bolt"
-                    text: row.narrow ? "" : Texts.t("tasks.doNext")
-                    toolTip: Texts.t("tasks.doNextHint")
-                    Accessible.name: Texts.t("tasks.doNext")
-                    onClicked: TaskActions.doNext(row.task.id)
+                // A long list holds many rows: what a row does not show is not made.
+                Loader {
+                    active: row.sessionLive
+                    visible: active
+                    sourceComponent: Button {
+                        variant: "ghost"
+                        size: "sm"
+                        iconName: "bolt"
+                        text: row.narrow ? "" : Texts.t("tasks.doNext")
+                        toolTip: Texts.t("tasks.doNextHint")
+                        Accessible.name: Texts.t("tasks.doNext")
+                        onClicked: TaskActions.doNext(row.task.id)
+                    }
                 }
-                ProjectPicker {
+                Loader {
                     id: urgency
-                    objectName: "taskUrgency"
-                    visible: row.showUrgency
-                    width: 6.5 * Theme.rem
-                    name: row.task.urgencyName || ""
-                    model: [{ id: "today", label: Texts.t("tasks.urgency.today") },
-                            { id: "soon", label: Texts.t("tasks.urgency.soon") },
-                            { id: "later", label: Texts.t("tasks.urgency.later") }]
-                    startId: row.task.urgency || "today"
-                    onActivated: {
-                        // Asked first: the task may move to another group, whose new row then
-                        // takes the focus, and this row is gone before setUrgency returns.
-                        if (activeFocus)
-                            row.urgencyChosen(row.task.id, focusReason)
-                        TaskActions.setUrgency(row.task.id, currentValue)
+                    active: row.showUrgency
+                    visible: active
+                    sourceComponent: ProjectPicker {
+                        objectName: "taskUrgency"
+                        width: 6.5 * Theme.rem
+                        name: row.task.urgencyName || ""
+                        model: [{ id: "today", label: Texts.t("tasks.urgency.today") },
+                                { id: "soon", label: Texts.t("tasks.urgency.soon") },
+                                { id: "later", label: Texts.t("tasks.urgency.later") }]
+                        startId: row.task.urgency || "today"
+                        onActivated: {
+                            // Asked first: the task may move to another group, whose new row
+                            // then takes the focus, and this row is gone before setUrgency
+                            // returns.
+                            if (activeFocus)
+                                row.urgencyChosen(row.task.id, focusReason)
+                            TaskActions.setUrgency(row.task.id, currentValue)
+                        }
                     }
                 }
                 IconAction {
@@ -178,9 +186,24 @@ Rectangle {
             }
         }
 
-        Rectangle {
+        Loader {
             width: parent.width
-            visible: row.open && !!row.task.nudge && !row.editorOpen
+            active: row.open && !!row.task.nudge && !row.editorOpen
+            visible: active
+            sourceComponent: nudgeBox
+        }
+
+        Loader {
+            width: parent.width
+            active: row.open && row.editorOpen
+            visible: active
+            sourceComponent: editor
+        }
+    }
+
+    Component {
+        id: nudgeBox
+        Rectangle {
             implicitHeight: nudge.implicitHeight + Theme.rem
             radius: Theme.radiusSmall
             color: Theme.surface2
@@ -217,13 +240,6 @@ Rectangle {
                     }
                 }
             }
-        }
-
-        Loader {
-            width: parent.width
-            active: row.open && row.editorOpen
-            visible: active
-            sourceComponent: editor
         }
     }
 
