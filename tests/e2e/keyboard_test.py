@@ -12,7 +12,7 @@ import unittest
 
 from accessible_session import AccessibleSession, ModuleTemplate
 from desktop_session import wait_for
-from running_block import MINUTE_MS, PROJECT, main_window, seed_running_block, window_title
+from running_block import PROJECT, main_window, seed_running_block, window_title
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
 

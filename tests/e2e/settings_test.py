@@ -9,7 +9,7 @@ import time
 import unittest
 
 from accessible_session import AccessibleSession, ModuleTemplate
-from desktop_session import stop_process, wait_for
+from desktop_session import stop_process
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
 TAKEN = "Another app already uses this shortcut. Try a different one."

@@ -4,7 +4,7 @@ Organise group remembered across a restart."""
 import sys
 import unittest
 
-from accessible_session import CAPTURE, MAIN, ModuleTemplate, OnTodayTest
+from accessible_session import CAPTURE, ModuleTemplate, OnTodayTest
 from desktop_session import stop_process, wait_for
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"

@@ -4,7 +4,6 @@ form starting afresh on every opening; the mini timer's open button at the bell,
 the mini timer."""
 import os
 import shutil
-import sqlite3
 import sys
 import time
 import unittest

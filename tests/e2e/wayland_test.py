@@ -2,6 +2,7 @@
 work through the accessibility tree, the two commands a desktop's own keyboard settings bind hand
 their action to the running app, Settings says the global shortcuts are unsupported and shows the
 commands, and a desktop portal that offers global shortcuts gets them bound and pressed."""
+import contextlib
 import json
 import os
 import subprocess
@@ -17,6 +18,28 @@ BINARY = os.path.abspath(sys.argv.pop(1))
 STAND_IN_PORTAL = os.path.join(os.path.dirname(BINARY), "tests", "desktop", "stand_in_portal")
 
 TEMPLATE = ModuleTemplate(BINARY)
+
+
+@contextlib.contextmanager
+def app_bound_by_stand_in_portal(session):
+    """The stand-in portal on the session's bus and the app launched against it, once the app has
+    bound both shortcuts there: (portal, app). Lines written to the portal drive it."""
+    portal = subprocess.Popen([STAND_IN_PORTAL], env=session.env, text=True,
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    try:
+        assert portal.stdout.readline().strip() == "ready"
+        app = session.launch_onboarded(TEMPLATE.path)
+        assert portal.stdout.readline().split() == ["bound", "start-pause", "capture"]
+        yield portal, app
+    finally:
+        portal.stdin.close()
+        stop_process(portal)
+        portal.stdout.close()
+
+
+def tell(portal, line):
+    portal.stdin.write(line + "\n")
+    portal.stdin.flush()
 
 
 def setUpModule():
@@ -112,31 +135,15 @@ class WaylandTest(unittest.TestCase):
             self.assertTrue(description.endswith(command), description)
 
     def test_a_portal_that_offers_shortcuts_binds_both_and_its_press_opens_capture(self):
-        portal = subprocess.Popen([STAND_IN_PORTAL], env=self.session.env, text=True,
-                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-        try:
-            self.assertEqual(portal.stdout.readline().strip(), "ready")
-            app = self.session.launch_onboarded(TEMPLATE.path)
-            self.assertEqual(portal.stdout.readline().split(), ["bound", "start-pause", "capture"])
-            portal.stdin.write("press capture\n")
-            portal.stdin.flush()
+        with app_bound_by_stand_in_portal(self.session) as (portal, app):
+            tell(portal, "press capture")
             self.session.wait_for_window(CAPTURE)
             self.assertIsNone(app.poll(), self.session.output(app))
-        finally:
-            portal.stdin.close()
-            stop_process(portal)
-            portal.stdout.close()
 
     def test_keys_given_in_the_desktops_settings_show_on_the_shortcut_row(self):
-        portal = subprocess.Popen([STAND_IN_PORTAL], env=self.session.env, text=True,
-                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-        try:
-            self.assertEqual(portal.stdout.readline().strip(), "ready")
-            app = self.session.launch_onboarded(TEMPLATE.path)
-            self.assertEqual(portal.stdout.readline().split(), ["bound", "start-pause", "capture"])
+        with app_bound_by_stand_in_portal(self.session) as (portal, app):
             self.session.wait_for_name("Today", timeout=30)
-            portal.stdin.write("keys capture Ctrl+Alt+K\n")
-            portal.stdin.flush()
+            tell(portal, "keys capture Ctrl+Alt+K")
             wait_for(lambda: self.field_description("Capture a thought", role="push button")
                      == "Ctrl+Alt+K", what="the sidebar's key for capture")
             self.session.press("Settings", role="push button")
@@ -145,10 +152,6 @@ class WaylandTest(unittest.TestCase):
                                    what="the capture row")
             self.assertIn("Your desktop runs this with Ctrl+Alt+K.", description)
             self.assertIsNone(app.poll(), self.session.output(app))
-        finally:
-            portal.stdin.close()
-            stop_process(portal)
-            portal.stdout.close()
 
 
 if __name__ == "__main__":

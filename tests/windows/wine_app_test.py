@@ -4,9 +4,7 @@ and dark; a second start hands over to the first and leaves one instance; a sess
 the keyboard is one active block in the database. Env: GW_ZIP, GW_SHOTS."""
 import json
 import os
-import shutil
 import sqlite3
-import tempfile
 import time
 import unittest
 import uuid
@@ -27,10 +25,7 @@ def write_setting(database, key, value):
 class WineAppTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.unpacked = tempfile.mkdtemp(prefix="gw-portable-")
-        cls.addClassCleanup(shutil.rmtree, cls.unpacked, True)
-        cls.exe = unpack_portable(cls.unpacked)
-        cls.shots = os.environ.get("GW_SHOTS", cls.unpacked)
+        cls.exe, cls.shots = unpack_portable(cls.addClassCleanup)
 
     def setUp(self):
         self.desktop = WineDesktop().__enter__()

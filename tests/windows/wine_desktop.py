@@ -7,6 +7,7 @@ import shutil
 import sqlite3
 import subprocess
 import sys
+import tempfile
 import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -16,11 +17,14 @@ from running_block import MIGRATION_COUNT  # noqa: E402
 APP_ID = "app.gladwhirl.desktop"
 
 
-def unpack_portable(folder):
-    """The portable zip unpacked into `folder`; returns the program's path."""
+def unpack_portable(add_cleanup):
+    """The portable zip unpacked into a folder of its own, removed through `add_cleanup` (a test's
+    addCleanup or addClassCleanup): (the program's path, the folder screenshots go to)."""
+    folder = tempfile.mkdtemp(prefix="gw-portable-")
+    add_cleanup(shutil.rmtree, folder, True)
     with zipfile.ZipFile(os.environ["GW_ZIP"]) as archive:
         archive.extractall(folder)
-    return os.path.join(folder, "Gladwhirl", "gladwhirl.exe")
+    return os.path.join(folder, "Gladwhirl", "gladwhirl.exe"), os.environ.get("GW_SHOTS", folder)
 
 
 class WineDesktop(XDesktop):

@@ -2,8 +2,6 @@
 start/pause shortcut pressed while another program has the keyboard pauses the running block.
 Wine hands a WM_HOTKEY over only while one of its own windows has the focus, so
 the other program is Wine's notepad. Env: GW_ZIP."""
-import shutil
-import tempfile
 import time
 import unittest
 
@@ -13,9 +11,7 @@ from wine_app_test import write_setting
 
 class WineHotkeysTest(unittest.TestCase):
     def setUp(self):
-        self.unpacked = tempfile.mkdtemp(prefix="gw-portable-")
-        self.addCleanup(shutil.rmtree, self.unpacked, True)
-        self.exe = unpack_portable(self.unpacked)
+        self.exe, _ = unpack_portable(self.addCleanup)
         self.desktop = WineDesktop().__enter__()
         self.addCleanup(self.desktop.__exit__, None, None, None)
 

@@ -4,10 +4,8 @@ back!" about the absence, and "No, pause it" adds the time away to the block's p
 the block has as long to go as before. Env: GW_ZIP, GW_SHOTS."""
 import json
 import os
-import shutil
 import signal
 import sys
-import tempfile
 import time
 import unittest
 
@@ -22,10 +20,7 @@ ASLEEP_S = 65  # past the one-minute threshold, whatever the rounding
 
 class WineResumeTest(unittest.TestCase):
     def setUp(self):
-        self.folder = tempfile.mkdtemp(prefix="gw-wine-resume-")
-        self.addCleanup(shutil.rmtree, self.folder, True)
-        self.exe = unpack_portable(self.folder)
-        self.shots = os.environ.get("GW_SHOTS", self.folder)
+        self.exe, self.shots = unpack_portable(self.addCleanup)
         self.desktop = WineDesktop().__enter__()
         self.addCleanup(self.desktop.__exit__, None, None, None)
 

@@ -3,9 +3,7 @@ starts the planned block; the bell of a block, rung while no window of ours is s
 the tray icon's balloon, which Wine's shell draws as a pop-up window of its own beside the icon.
 Env: GW_ZIP, GW_SHOTS."""
 import os
-import shutil
 import sys
-import tempfile
 import unittest
 
 from wine_desktop import WineDesktop, unpack_portable, wait_for
@@ -20,10 +18,7 @@ ALMOST_DUE_TITLE = f"<1m · {PROJECT} · Gladwhirl"
 class WineTrayTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.unpacked = tempfile.mkdtemp(prefix="gw-portable-")
-        cls.addClassCleanup(shutil.rmtree, cls.unpacked, True)
-        cls.exe = unpack_portable(cls.unpacked)
-        cls.shots = os.environ.get("GW_SHOTS", cls.unpacked)
+        cls.exe, cls.shots = unpack_portable(cls.addClassCleanup)
         cls.desktop = WineDesktop(tray=True).__enter__()
         cls.addClassCleanup(cls.desktop.__exit__, None, None, None)
         cls.template = cls.desktop.onboarded_database(cls.exe)
