@@ -37,8 +37,7 @@ void ParkingLot::refresh(const AppState& state, const AppState* previous) {
     }
     // A cleared shortcut registers nothing, so the hint then says how to get one instead.
     const std::string& keys = state.settings.hotkeyCapture;
-    const Platform* platform = store() ? store()->services().platform : nullptr;
-    const std::string kind = platform ? platform->kind() : "desktop";
+    const std::string kind = platformKind();
     const QString hint =
         QString::fromStdString(keys.empty() ? t(platformTextKey("parking.captureHintOff", kind))
                                             : t(platformTextKey("parking.captureHint", kind),

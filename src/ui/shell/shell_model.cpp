@@ -62,8 +62,7 @@ void ShellModel::refresh(const AppState& state, const AppState* previous) {
     }
     captureAccelerator_ = state.settings.hotkeyCapture;
     startPauseAccelerator_ = state.settings.hotkeyStartPause;
-    const Platform* platform = store() ? store()->services().platform : nullptr;
-    const std::string kind = platform ? platform->kind() : "desktop";
+    const std::string kind = platformKind();
     if (kind != platformKind_) {
         platformKind_ = kind;
         Q_EMIT hotkeysChanged();
