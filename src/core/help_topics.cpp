@@ -119,8 +119,9 @@ std::vector<HelpTopicText> helpTopicTexts(const TextCatalogue& texts, std::strin
             if (applies && body.empty() && texts.contains(key + variant))
                 body = texts.lookup(key + variant);
         }
+        const bool pageWorded = !allows.keysFromOtherApps && texts.contains(key + "page.body");
         if (body.empty())
-            body = topicBody(texts, key, captureKeys, startPauseKeys);
+            body = topicBody(texts, pageWorded ? key + "page." : key, captureKeys, startPauseKeys);
         topics.push_back({std::string(topic.id), texts.lookup(key + "title"),
                           texts.lookup(key + "summary"), texts.lookup(key + "keywords"),
                           std::move(body)});

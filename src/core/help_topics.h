@@ -32,6 +32,7 @@ std::span<const std::string_view> helpSections();
 struct DesktopAllows {
     bool globalShortcuts = true;
     bool windowsOnTop = true;
+    bool keysFromOtherApps = true; // false in a browser tab, which hears keys only in itself
 
     bool operator==(const DesktopAllows&) const = default;
 };
@@ -40,7 +41,8 @@ struct DesktopAllows {
 // they are shown to the user. Where the desktop holds no global shortcut for any program, a
 // topic that has a body for that ("bodyUnsupported") says so and how to bind the commands
 // instead; where no window may stay above the others, one that has a body for that
-// ("bodyNotOnTop") says what it can do.
+// ("bodyNotOnTop") says what it can do. Where the shortcuts work only inside the app, a topic
+// with page wordings ("page.body" and its variants) uses those.
 std::vector<HelpTopicText> helpTopicTexts(const TextCatalogue& texts, std::string_view captureKeys,
                                           std::string_view startPauseKeys,
                                           DesktopAllows allows = {});

@@ -275,6 +275,49 @@ TEST(HelpTopics, BodiesSayWhatThisDesktopDoesNotAllow) {
     }
 }
 
+// A browser tab hears the shortcuts only while it has the keyboard: no topic may promise them from
+// other apps there, whichever of them is set, and the desktop's bodies stay as they were.
+TEST(HelpTopics, InABrowserTabNoBodyPromisesKeysFromOtherApps) {
+    DesktopAllows page;
+    page.keysFromOtherApps = false;
+    struct Case {
+        const char* what;
+        const char* capture;
+        const char* startPause;
+    };
+    const Case cases[] = {{"both set", "F7", "F8"},
+                          {"capture cleared", "", "F8"},
+                          {"start / pause cleared", "F7", ""},
+                          {"both cleared", "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto inTab = helpTopicTexts(englishTexts(), c.capture, c.startPause, page);
+        const auto desktop = helpTopicTexts(englishTexts(), c.capture, c.startPause);
+        ASSERT_EQ(inTab.size(), desktop.size());
+        for (std::size_t i = 0; i < inTab.size(); ++i) {
+            SCOPED_TRACE(inTab[i].id);
+            const std::string& body = inTab[i].body;
+            for (const char* promise : {"from any app", "from other apps", "also work from other"})
+                EXPECT_EQ(body.find(promise), std::string::npos) << body;
+            EXPECT_EQ(body.find("{{"), std::string::npos) << body;
+            EXPECT_EQ(body.find("  "), std::string::npos) << body;
+            // What a tab words for itself it words as a tab; the rest reads as on the desktop.
+            if (body != desktop[i].body) {
+                EXPECT_NE(body.find("this tab"), std::string::npos) << body;
+            }
+        }
+        for (const char* id : {"parking", "shortcuts", "hotkeyConflict"}) {
+            const auto topic = std::find_if(inTab.begin(), inTab.end(),
+                                            [&](const HelpTopicText& t) { return t.id == id; });
+            EXPECT_NE(topic->body.find("this tab"), std::string::npos) << id;
+        }
+    }
+    const auto inTab = helpTopicTexts(englishTexts(), "F7", "F8", page);
+    const auto parking = std::find_if(inTab.begin(), inTab.end(),
+                                      [](const HelpTopicText& t) { return t.id == "parking"; });
+    EXPECT_NE(parking->body.find("Press F7 while this tab has the keyboard"), std::string::npos);
+}
+
 // A cleared shortcut registers nothing: no body may ask for it, or read "Press  from any app".
 struct UnsetHotkeyCase {
     const char* name;

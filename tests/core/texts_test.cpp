@@ -1,3 +1,5 @@
+#include <regex>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -172,6 +174,44 @@ TEST(EnglishCatalogue, GivesTheProductTexts) {
     EXPECT_EQ(t("library.spiritual.name"), "Spiritual study");
     EXPECT_EQ(t("habits.sentence", {{"anchor", "dinner"}, {"action", "read"}}),
               "After dinner, I will read.");
+}
+
+// What a browser tab words for itself stands in for a text that exists and fills the same values:
+// a page wording without its twin would show a raw key on the desktop's code path, and one that
+// drops a value would show a hotkey nowhere.
+std::set<std::string> placeholders(const std::string& text) {
+    static const std::regex name(R"(\{\{(\w+)\}\})");
+    std::set<std::string> names;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), name);
+         it != std::sregex_iterator(); ++it)
+        names.insert((*it)[1]);
+    return names;
+}
+
+void expectPageTwins(const nlohmann::ordered_json& node, const std::string& path, int& found) {
+    for (const auto& [name, child] : node.items()) {
+        if (!child.is_object())
+            continue;
+        if (name != "page") {
+            expectPageTwins(child, path + "." + name, found);
+            continue;
+        }
+        for (const auto& [textName, text] : child.items()) {
+            SCOPED_TRACE(path + ".page." + textName);
+            ++found;
+            ASSERT_TRUE(text.is_string());
+            ASSERT_TRUE(node.contains(textName) && node[textName].is_string());
+            EXPECT_EQ(placeholders(text.get<std::string>()),
+                      placeholders(node[textName].get<std::string>()));
+        }
+    }
+}
+
+TEST(EnglishCatalogue, EveryPageWordingHasItsTwinWithTheSameValues) {
+    int found = 0;
+    for (const char* section : {"settings", "shortcuts", "parking", "help"})
+        expectPageTwins(englishTexts().tree(section), section, found);
+    EXPECT_GE(found, 12);
 }
 
 } // namespace

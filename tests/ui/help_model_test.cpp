@@ -187,6 +187,20 @@ TEST_F(HelpModelTest, TheMiniTimerTopicSaysWhatThisDesktopAllows) {
     EXPECT_TRUE(bodyText(row).contains("can't keep itself above other windows"));
 }
 
+// The page's platform: the topics about the global keys say they work in this tab.
+TEST_F(HelpModelTest, InABrowserTabTheShortcutTopicsSpeakOfTheTab) {
+    platform.platformKind = "web";
+    store->notifyChanged();
+    for (const char* topic : {"parking", "shortcuts", "hotkeyConflict"}) {
+        const QString body = bodyText(model->rowOf(topic));
+        EXPECT_TRUE(body.contains("this tab")) << topic << ": " << body.toStdString();
+        EXPECT_FALSE(body.contains("from any app") || body.contains("from other apps")) << topic;
+    }
+    platform.platformKind = "desktop";
+    store->notifyChanged();
+    EXPECT_TRUE(bodyText(model->rowOf("parking")).contains("from any app"));
+}
+
 TEST_F(HelpModelTest, LocationsCarryTheSearchTextThroughTheAddress) {
     Router router;
     for (const QString& text : {QString("pause"), QString("a b+c&d=é"), QString("?topic=x")}) {

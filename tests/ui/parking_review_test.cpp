@@ -191,5 +191,30 @@ TEST_F(ParkingReviewTest, TheCaptureHintNamesTheHotkey) {
                              "quick capture shortcut in Settings → Shortcuts."));
 }
 
+// In a browser tab the hint names the keys it hears there, not keys pressed in other apps.
+TEST_F(ParkingReviewTest, TheCaptureHintSaysWhereTheKeysAreHeard) {
+    struct Case {
+        const char* kind;
+        const char* hotkey;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"desktop", "CommandOrControl+Shift+Space",
+         "Press Ctrl+Shift+Space from any app to park a thought."},
+        {"web", "CommandOrControl+Shift+Space",
+         "Press Ctrl+Shift+Space in this tab to park a thought."},
+        {"web", "",
+         "Want a key that parks a thought in this tab? Choose a quick capture shortcut "
+         "in Settings → Shortcuts."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.hotkey);
+        platform.platformKind = c.kind;
+        store->updateSettings({{"hotkeyCapture", c.hotkey}});
+        store->notifyChanged();
+        EXPECT_EQ(lot->captureHint(), QString::fromUtf8(c.hint));
+    }
+}
+
 } // namespace
 } // namespace gw::test

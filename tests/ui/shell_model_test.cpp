@@ -100,6 +100,31 @@ TEST_F(ShellModelTest, ShortcutsListTheFormattedHotkeysInOrder) {
     EXPECT_EQ(model->captureHotkey(), QStringLiteral("Alt+K"));
 }
 
+// A browser tab hears the global keys only while it has the keyboard, and its rows say so.
+TEST_F(ShellModelTest, GlobalRowsSayWhereTheKeysAreHeard) {
+    struct Case {
+        const char* kind;
+        const char* capture;
+        const char* startPause;
+    };
+    const Case cases[] = {
+        {"desktop", "Park a thought from any app", "Start or pause from any app"},
+        {"web", "Park a thought while this tab has the keyboard",
+         "Start or pause while this tab has the keyboard"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        platform.platformKind = c.kind;
+        store->notifyChanged();
+        const QVariantList rows = model->shortcuts();
+        ASSERT_GE(rows.size(), 3);
+        EXPECT_EQ(rows[0].toMap()["text"].toString(), c.capture);
+        EXPECT_EQ(rows[0].toMap()["keys"].toString(), "Ctrl+Shift+Space");
+        EXPECT_EQ(rows[1].toMap()["text"].toString(), c.startPause);
+        EXPECT_EQ(rows[2].toMap()["text"].toString(), "Start or pause");
+    }
+}
+
 TEST_F(ShellModelTest, GlobalShortcutsShowAsTheDesktopHoldsThem) {
     struct Case {
         const char* what;

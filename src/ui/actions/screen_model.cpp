@@ -1,6 +1,7 @@
 #include "ui/actions/screen_model.h"
 
 #include "app/app_store.h"
+#include "app/platform.h"
 #include "ui/actions/action_failures.h"
 
 #include <exception>
@@ -9,6 +10,11 @@ namespace gw {
 
 ScreenModel::ScreenModel(ActionFailures& failures, Clock now, QObject* parent)
     : QObject(parent), failures_(failures), now_(std::move(now)) {}
+
+std::string ScreenModel::platformKind() const {
+    const Platform* platform = store_ ? store_->services().platform : nullptr;
+    return platform ? platform->kind() : "desktop";
+}
 
 ScreenModel::~ScreenModel() {
     stopListening();

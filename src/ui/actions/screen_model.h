@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <functional>
+#include <string>
 
 #include "app/app_state.h"
 #include "storage/clock.h"
@@ -49,8 +50,9 @@ protected:
     void request(const char* what, std::function<void(AppStore&)> action,
                  std::function<void()> done = {});
 
-
     AppStore* store() const { return store_; }
+    // What the app runs on ("desktop" without a store or platform): some texts differ by it.
+    std::string platformKind() const;
     ActionFailures& failures() const { return failures_; }
     std::int64_t now() const { return now_(); }
 

@@ -3,6 +3,7 @@
 #include "app/app_store.h"
 #include "app/shortcut_status.h"
 #include "core/hotkeys.h"
+#include "core/page_wording.h"
 #include "core/settings.h"
 #include "core/texts.h"
 
@@ -40,8 +41,11 @@ HelpModel::~HelpModel() {
 
 void HelpModel::refresh(const AppState& state, const AppState* previous) {
     DesktopAllows allows = allows_;
-    if (store() && store()->services().platform)
-        allows.windowsOnTop = store()->services().platform->keepsWindowsOnTop();
+    if (store() && store()->services().platform) {
+        const Platform& platform = *store()->services().platform;
+        allows.windowsOnTop = platform.keepsWindowsOnTop();
+        allows.keysFromOtherApps = hearsKeysFromOtherApps(platform.kind());
+    }
     showHotkeys(state.settings.hotkeyCapture, state.settings.hotkeyStartPause, allows);
     if (!previous) {
         stopListeningToShortcutStatus();

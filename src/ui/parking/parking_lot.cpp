@@ -2,6 +2,7 @@
 
 #include "app/app_store.h"
 #include "core/hotkeys.h"
+#include "core/page_wording.h"
 #include "core/texts.h"
 #include "ui/parking/parking_review_rules.h"
 
@@ -36,9 +37,11 @@ void ParkingLot::refresh(const AppState& state, const AppState* previous) {
     }
     // A cleared shortcut registers nothing, so the hint then says how to get one instead.
     const std::string& keys = state.settings.hotkeyCapture;
-    const QString hint = QString::fromStdString(
-        keys.empty() ? t("parking.captureHintOff")
-                     : t("parking.captureHint", {{"keys", formatHotkey(keys)}}));
+    const std::string kind = platformKind();
+    const QString hint =
+        QString::fromStdString(keys.empty() ? t(platformTextKey("parking.captureHintOff", kind))
+                                            : t(platformTextKey("parking.captureHint", kind),
+                                                {{"keys", formatHotkey(keys)}}));
     if (hint != captureHint_) {
         captureHint_ = hint;
         Q_EMIT captureHintChanged();

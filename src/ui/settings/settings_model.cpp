@@ -121,7 +121,7 @@ void SettingsModel::showSettings(const AppState& state, const AppState* previous
     }
     const HotkeyRows refused = refusalsFor(state.settings);
     const Platform* platform = store() ? store()->services().platform : nullptr;
-    const std::string kind = platform ? platform->kind() : "desktop";
+    const std::string kind = platformKind();
     const bool taskbar = platform && gw::offersCloseToTaskbar(kind, platform->os());
     if (values == settings_ && flags == flags_ && refused == hotkeyRows_ &&
         taskbar == offersCloseToTaskbar_ && kind == platformKind_)

@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/hotkey_clash.h"
 #include "core/launch_commands.h"
+#include "core/page_wording.h"
 #include "core/plain_text.h"
 #include "core/settings.h"
 #include "core/texts.h"
@@ -77,8 +78,8 @@ bool offersCloseToTaskbar(std::string_view platformKind, std::string_view os) {
 std::string settingsTextKey(std::string_view name, std::string_view platformKind) {
     const bool pageWorded =
         std::find(kPageWorded.begin(), kPageWorded.end(), name) != kPageWorded.end();
-    return std::string(platformKind == "web" && pageWorded ? "settings.page." : "settings.") +
-           std::string(name);
+    const std::string key = "settings." + std::string(name);
+    return pageWorded ? platformTextKey(key, platformKind) : key;
 }
 
 std::string hotkeyBindCommand(std::string_view reason, std::string_view setting) {

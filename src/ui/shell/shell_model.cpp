@@ -5,6 +5,7 @@
 #include "app/sync_rules.h"
 #include "core/hotkeys.h"
 #include "core/launch_commands.h"
+#include "core/page_wording.h"
 #include "core/texts.h"
 #include "ui/actions/action_failures.h"
 #include "ui/shell/active_pill.h"
@@ -33,7 +34,8 @@ TextParams textParams(const nlohmann::json& params) {
     return named;
 }
 
-QVariantMap shortcutRow(const QString& keys, const char* textKey, const QString& command = {}) {
+QVariantMap shortcutRow(const QString& keys, const std::string& textKey,
+                        const QString& command = {}) {
     return {{QStringLiteral("keys"), keys},
             {QStringLiteral("command"), command},
             {QStringLiteral("text"), qs(t(textKey))}};
@@ -60,6 +62,11 @@ void ShellModel::refresh(const AppState& state, const AppState* previous) {
     }
     captureAccelerator_ = state.settings.hotkeyCapture;
     startPauseAccelerator_ = state.settings.hotkeyStartPause;
+    const std::string kind = platformKind();
+    if (kind != platformKind_) {
+        platformKind_ = kind;
+        Q_EMIT hotkeysChanged();
+    }
     if (!previous) {
         stopListeningToShortcutStatus();
         shortcutStatus_ = nlohmann::json::object();
@@ -167,8 +174,10 @@ QString ShellModel::momentText() const {
 QVariantList ShellModel::shortcuts() const {
     const QString goTo = qs(hostOs() == Os::MacOs ? "⌘" : "Ctrl+") + QStringLiteral("1–9");
     return {
-        shortcutRow(capture_.keys, "shortcuts.globalCapture", capture_.command),
-        shortcutRow(startPause_.keys, "shortcuts.globalStartPause", startPause_.command),
+        shortcutRow(capture_.keys, platformTextKey("shortcuts.globalCapture", platformKind_),
+                    capture_.command),
+        shortcutRow(startPause_.keys, platformTextKey("shortcuts.globalStartPause", platformKind_),
+                    startPause_.command),
         shortcutRow(QStringLiteral("Space"), "shortcuts.startPause"),
         shortcutRow(QStringLiteral("E"), "shortcuts.extend"),
         shortcutRow(QStringLiteral("W"), "shortcuts.wrap"),

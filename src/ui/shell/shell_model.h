@@ -115,6 +115,7 @@ private:
     Platform::Unsubscribe stopShortcutStatus_;
     GlobalKeys capture_;
     GlobalKeys startPause_;
+    std::string platformKind_ = "desktop"; // a browser tab words the global rows for itself
 };
 
 } // namespace gw
