@@ -1,5 +1,6 @@
 """A private X desktop for end-to-end runs: Xvfb, a window manager, optionally a tray host and a
 session bus, and a fresh configuration folder. Nothing is left running afterwards."""
+import json
 import os
 import shutil
 import signal
@@ -21,15 +22,20 @@ def wait_for(condition, timeout=15.0, interval=0.1, what="condition"):
     raise AssertionError(f"timed out waiting for {what}")
 
 
-def finish_tour(path):
-    """Marks the welcome tour finished in a database file, so the app opens on Today."""
+def write_setting(path, key, value):
+    """Stores one setting, as JSON, in a database file the app is not running on."""
     now = int(time.time() * 1000)
     with sqlite3.connect(path) as db:
         db.execute("INSERT INTO settings (id, created_at, updated_at, deleted_at, key, value) "
-                   "VALUES (?, ?, ?, NULL, 'onboardingDone', 'true') "
-                   "ON CONFLICT(key) DO UPDATE SET value = 'true', updated_at = excluded.updated_at",
-                   (str(uuid.uuid4()), now, now))
+                   "VALUES (?, ?, ?, NULL, ?, ?) ON CONFLICT(key) DO UPDATE SET "
+                   "value = excluded.value, updated_at = excluded.updated_at",
+                   (str(uuid.uuid4()), now, now, key, json.dumps(value)))
     db.close()
+
+
+def finish_tour(path):
+    """Marks the welcome tour finished in a database file, so the app opens on Today."""
+    write_setting(path, "onboardingDone", True)
 
 
 def start_xvfb():

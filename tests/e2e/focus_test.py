@@ -12,7 +12,7 @@ import unittest
 import uuid
 
 from accessible_session import AccessibleSession, ModuleTemplate
-from desktop_session import wait_for
+from desktop_session import wait_for, write_setting
 from running_block import MINUTE_MS, PROJECT, main_window, seed_running_block, window_title
 
 BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/gladwhirl"
@@ -33,16 +33,6 @@ def add_next_block(database, block_id, minutes):
                    " planned_start, planned_minutes, status, sort_order) "
                    "VALUES (?, ?, ?, ?, 'work', ?, ?, ?, 'planned', 1)",
                    (str(uuid.uuid4()), now, now, plan, project, start + 25 * MINUTE_MS, minutes))
-    db.close()
-
-
-def set_setting(database, key, value):
-    now = int(time.time() * 1000)
-    with sqlite3.connect(database) as db:
-        db.execute("INSERT INTO settings (id, created_at, updated_at, deleted_at, key, value) "
-                   "VALUES (?, ?, ?, NULL, ?, ?) ON CONFLICT(key) DO UPDATE SET "
-                   "value = excluded.value, updated_at = excluded.updated_at",
-                   (str(uuid.uuid4()), now, now, key, json.dumps(value)))
     db.close()
 
 
@@ -118,7 +108,7 @@ class FocusTest(unittest.TestCase):
         self.assertIsNone(self.app.poll(), self.session.output(self.app))
 
     def test_an_absence_while_stopped_is_asked_about_and_can_be_paused(self):
-        set_setting(self.session.database, "awayThresholdMinutes", 1)
+        write_setting(self.session.database, "awayThresholdMinutes", 1)
         block = seed_running_block(self.session.database, 40, 30 * MINUTE_MS)
         self.start()
         self.open_focus()

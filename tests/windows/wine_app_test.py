@@ -2,24 +2,11 @@
 welcome tour with its database in the roaming profile, on Today once the tour is done, in light
 and dark; a second start hands over to the first and leaves one instance; a session started from
 the keyboard is one active block in the database. Env: GW_ZIP, GW_SHOTS."""
-import json
 import os
-import sqlite3
 import time
 import unittest
-import uuid
 
-from wine_desktop import WineDesktop, finish_tour, unpack_portable, wait_for
-
-
-def write_setting(database, key, value):
-    now = int(time.time() * 1000)
-    with sqlite3.connect(database) as db:
-        db.execute("INSERT INTO settings (id, created_at, updated_at, deleted_at, key, value) "
-                   "VALUES (?, ?, ?, NULL, ?, ?) ON CONFLICT(key) DO UPDATE SET "
-                   "value = excluded.value, updated_at = excluded.updated_at",
-                   (str(uuid.uuid4()), now, now, key, json.dumps(value)))
-    db.close()
+from wine_desktop import WineDesktop, unpack_portable, wait_for, write_setting
 
 
 class WineAppTest(unittest.TestCase):
@@ -53,8 +40,7 @@ class WineAppTest(unittest.TestCase):
         self.assertRunning(app)
 
     def test_today_in_light_and_dark(self):
-        self.desktop.stop(self.desktop.first_start(self.exe))
-        finish_tour(self.desktop.database)
+        self.desktop.onboard(self.exe)
         for theme in ("light", "dark"):
             write_setting(self.desktop.database, "theme", theme)
             app = self.desktop.launch(self.exe)
@@ -72,9 +58,7 @@ class WineAppTest(unittest.TestCase):
         self.assertEqual(len(self.desktop.window_ids("^Gladwhirl$", visible_only=True)), 1)
 
     def test_a_session_started_from_the_keyboard_is_one_active_block(self):
-        self.desktop.stop(self.desktop.first_start(self.exe))
-        finish_tour(self.desktop.database)
-        write_setting(self.desktop.database, "sessionMinutes", 45)
+        self.desktop.onboard(self.exe, sessionMinutes=45)
         app = self.desktop.launch(self.exe)
         window = self.desktop.main_window()
         time.sleep(3)

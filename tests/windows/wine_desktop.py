@@ -11,7 +11,7 @@ import tempfile
 import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from desktop_session import XDesktop, finish_tour, wait_for  # noqa: E402,F401
+from desktop_session import XDesktop, finish_tour, wait_for, write_setting  # noqa: E402,F401
 from running_block import MIGRATION_COUNT  # noqa: E402
 
 APP_ID = "app.gladwhirl.desktop"
@@ -105,11 +105,17 @@ class WineDesktop(XDesktop):
         wait_for(lambda: not self.window_ids("^Gladwhirl", visible_only=True), timeout=30,
                  what="the window gone")
 
+    def onboard(self, exe, **settings):
+        """The program's own first start, then the tour marked done and `settings` stored."""
+        self.stop(self.first_start(exe))
+        finish_tour(self.database)
+        for key, value in settings.items():
+            write_setting(self.database, key, value)
+
     def onboarded_database(self, exe):
         """A database made by the program itself with the tour done, saved beside the profile
         so that each run may start again from it."""
-        self.stop(self.first_start(exe))
-        finish_tour(self.database)
+        self.onboard(exe)
         template = os.path.join(self.home, "onboarded.db")
         # A copy of the file alone could miss what still sits in its write-ahead log.
         with sqlite3.connect(self.database) as source, sqlite3.connect(template) as copy:

@@ -5,8 +5,7 @@ the other program is Wine's notepad. Env: GW_ZIP."""
 import time
 import unittest
 
-from wine_desktop import WineDesktop, finish_tour, unpack_portable, wait_for
-from wine_app_test import write_setting
+from wine_desktop import WineDesktop, unpack_portable, wait_for
 
 
 class WineHotkeysTest(unittest.TestCase):
@@ -16,9 +15,7 @@ class WineHotkeysTest(unittest.TestCase):
         self.addCleanup(self.desktop.__exit__, None, None, None)
 
     def start_after_the_tour(self):
-        self.desktop.stop(self.desktop.first_start(self.exe))
-        finish_tour(self.desktop.database)
-        write_setting(self.desktop.database, "sessionMinutes", 45)
+        self.desktop.onboard(self.exe, sessionMinutes=45)
         app = self.desktop.launch(self.exe)
         window = self.desktop.main_window()
         time.sleep(3)

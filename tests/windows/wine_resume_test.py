@@ -9,8 +9,7 @@ import sys
 import time
 import unittest
 
-from wine_app_test import write_setting
-from wine_desktop import WineDesktop, finish_tour, unpack_portable, wait_for
+from wine_desktop import WineDesktop, unpack_portable, wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from running_block import MINUTE_MS, seed_running_block  # noqa: E402
@@ -31,9 +30,7 @@ class WineResumeTest(unittest.TestCase):
         return end - int(time.time() * 1000)
 
     def test_an_absence_asleep_is_asked_about_and_can_be_paused(self):
-        self.desktop.stop(self.desktop.first_start(self.exe))
-        finish_tour(self.desktop.database)
-        write_setting(self.desktop.database, "awayThresholdMinutes", 1)
+        self.desktop.onboard(self.exe, awayThresholdMinutes=1)
         block = seed_running_block(self.desktop.database, 40, 30 * MINUTE_MS)
         app = self.desktop.launch(self.exe)
         window = self.desktop.main_window(" · Gladwhirl$")
