@@ -1,6 +1,7 @@
 #include "desktop/windows/global_hotkeys_windows.h"
 
 #include "core/windows_keys.h"
+#include "desktop/windows/hidden_window.h"
 
 #include <utility>
 
@@ -19,38 +20,22 @@ constexpr int LAST_APPLICATION_ID = 0xBFFF;
 // dragged) still dispatch to it.
 LRESULT CALLBACK hotkeyWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_HOTKEY) {
-        if (auto* owner =
-                reinterpret_cast<WindowsGlobalHotkeys*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+        if (auto* owner = hiddenWindowOwner<WindowsGlobalHotkeys>(window))
             owner->pressed(LOWORD(lParam), HIWORD(lParam));
-        }
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-HWND makeHotkeyWindow() {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSW windowClass{};
-    if (!GetClassInfoW(instance, WINDOW_CLASS, &windowClass)) {
-        windowClass.lpfnWndProc = hotkeyWindowProc;
-        windowClass.hInstance = instance;
-        windowClass.lpszClassName = WINDOW_CLASS;
-        if (!RegisterClassW(&windowClass))
-            return nullptr;
-    }
-    return CreateWindowExW(0, WINDOW_CLASS, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance,
-                           nullptr);
-}
-
 } // namespace
 
 WindowsGlobalHotkeys::WindowsGlobalHotkeys(QObject* parent) : QObject(parent) {
-    HWND window = makeHotkeyWindow();
+    HWND window =
+        makeHiddenWindow(WINDOW_CLASS, hotkeyWindowProc, HiddenWindowKind::MessageOnly, this);
     if (!window) {
         qCWarning(lcHotkeys) << "no window for global hotkeys; error" << GetLastError();
         return;
     }
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     window_ = window;
 }
 

@@ -1,5 +1,7 @@
 #include "desktop/windows/resume_watch_windows.h"
 
+#include "desktop/windows/hidden_window.h"
+
 #include <QLoggingCategory>
 #include <QMetaObject>
 
@@ -17,40 +19,24 @@ constexpr wchar_t WINDOW_CLASS[] = L"GladwhirlResumeWatch";
 
 LRESULT CALLBACK resumeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_POWERBROADCAST) {
-        if (auto* owner =
-                reinterpret_cast<ResumeWatch*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+        if (auto* owner = hiddenWindowOwner<ResumeWatch>(window))
             owner->powerEvent(wParam);
-        }
         return TRUE;
     }
     return DefWindowProcW(window, message, wParam, lParam);
-}
-
-// A top-level window, never shown: message-only windows get no broadcasts.
-HWND makeResumeWindow() {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSW windowClass{};
-    if (!GetClassInfoW(instance, WINDOW_CLASS, &windowClass)) {
-        windowClass.lpfnWndProc = resumeWindowProc;
-        windowClass.hInstance = instance;
-        windowClass.lpszClassName = WINDOW_CLASS;
-        if (!RegisterClassW(&windowClass))
-            return nullptr;
-    }
-    return CreateWindowExW(WS_EX_TOOLWINDOW, WINDOW_CLASS, L"", WS_POPUP, 0, 0, 0, 0, nullptr,
-                           nullptr, instance, nullptr);
 }
 
 } // namespace
 
 ResumeWatch::ResumeWatch(std::function<void()> onResume, QObject* parent)
     : QObject(parent), onResume_(std::move(onResume)) {
-    HWND window = makeResumeWindow();
+    // A top-level window, never shown: message-only windows get no broadcasts.
+    HWND window =
+        makeHiddenWindow(WINDOW_CLASS, resumeWindowProc, HiddenWindowKind::TopLevel, this);
     if (!window) {
         qCInfo(lcResume) << "no window for the power broadcast; the clock alone tells a wake";
         return;
     }
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     window_ = window;
 }
 
