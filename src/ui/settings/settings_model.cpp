@@ -73,7 +73,7 @@ SettingsModel::SettingsModel(ActionFailures& failures, Clock now, QObject* paren
     // platform of the store it shows.
     connect(this, &ScreenModel::activeChanged, this, [this] {
         if (!active() || !store())
-            stopListeningToShortcutStatus();
+            shortcutStatus_.stop();
     });
     exportedMark_.setSingleShot(true);
     exportedMark_.setInterval(kExportedMarkMs);
@@ -84,7 +84,7 @@ SettingsModel::SettingsModel(ActionFailures& failures, Clock now, QObject* paren
 }
 
 SettingsModel::~SettingsModel() {
-    stopListeningToShortcutStatus();
+    shortcutStatus_.stop();
 }
 
 QString SettingsModel::version() const {
@@ -93,14 +93,14 @@ QString SettingsModel::version() const {
 }
 
 void SettingsModel::refresh(const AppState& state, const AppState* previous) {
-    if (!previous) {
-        stopListeningToShortcutStatus();
-        shortcutStatus_ = nlohmann::json::object();
-    }
-    showSettings(state, previous);
-    // After the settings are shown, so the desktop's immediate answer lands on them.
     if (!previous)
-        listenToShortcutStatus();
+        shortcutStatus_.forget();
+    showSettings(state, previous);
+    // After the settings are shown, so the desktop's immediate answer lands on them: it also
+    // tells what was refused before the screen opened.
+    if (!previous)
+        shortcutStatus_.listen(store() ? store()->services().platform : nullptr,
+                               [this] { showRefusals(); });
 }
 
 void SettingsModel::showSettings(const AppState& state, const AppState* previous) {
@@ -135,7 +135,7 @@ void SettingsModel::showSettings(const AppState& state, const AppState* previous
 }
 
 QString SettingsModel::hotkeyHint() const {
-    return QString::fromStdString(t(shortcutsUnsupported(shortcutStatus_)
+    return QString::fromStdString(t(shortcutsUnsupported(shortcutStatus_.status())
                                         ? "settings.hotkeyHintUnsupported"
                                         : settingsTextKey("hotkeyHint", platformKind_)));
 }
@@ -148,35 +148,21 @@ QVariantMap SettingsModel::wording() const {
     return texts;
 }
 
-void SettingsModel::listenToShortcutStatus() {
-    if (!store() || !store()->services().platform)
+void SettingsModel::showRefusals() {
+    if (!store())
         return;
-    // The desktop answers each new listener at once with the current status, so this also reads
-    // what was refused before the screen opened.
-    stopShortcutStatus_ = store()->services().platform->listen(
-        Platform::kShortcutStatusEvent, [this](const nlohmann::json& status) {
-            shortcutStatus_ = status.is_object() ? status : nlohmann::json::object();
-            if (!store())
-                return;
-            const HotkeyRows refused = refusalsFor(store()->state().settings);
-            if (refused == hotkeyRows_)
-                return;
-            hotkeyRows_ = refused;
-            Q_EMIT settingsChanged();
-        });
-}
-
-void SettingsModel::stopListeningToShortcutStatus() {
-    if (stopShortcutStatus_)
-        stopShortcutStatus_();
-    stopShortcutStatus_ = nullptr;
+    const HotkeyRows refused = refusalsFor(store()->state().settings);
+    if (refused == hotkeyRows_)
+        return;
+    hotkeyRows_ = refused;
+    Q_EMIT settingsChanged();
 }
 
 SettingsModel::HotkeyRows SettingsModel::refusalsFor(const Settings& settings) const {
     HotkeyRows rows;
     for (const char* key : kHotkeyKeys) {
         const std::string accelerator = settingsValue(settings, key)->get<std::string>();
-        const std::string reason = shortcutStatusReason(shortcutStatus_, key, accelerator);
+        const std::string reason = shortcutStatusReason(shortcutStatus_.status(), key, accelerator);
         rows.refusals.insert(QString::fromLatin1(key),
                              QString::fromStdString(hotkeyRefusalText(reason)));
         rows.commands.insert(QString::fromLatin1(key),
@@ -184,7 +170,8 @@ SettingsModel::HotkeyRows SettingsModel::refusalsFor(const Settings& settings) c
         rows.given.insert(
             QString::fromLatin1(key),
             QString::fromStdString(hotkeyGivenText(
-                reason.empty() ? shortcutGivenKeys(shortcutStatus_, accelerator) : std::string())));
+                reason.empty() ? shortcutGivenKeys(shortcutStatus_.status(), accelerator)
+                               : std::string())));
     }
     return rows;
 }

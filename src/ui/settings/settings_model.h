@@ -7,6 +7,7 @@
 
 #include "app/platform.h"
 #include "ui/actions/screen_model.h"
+#include "ui/actions/shortcut_status_follower.h"
 
 namespace gw {
 
@@ -82,8 +83,8 @@ Q_SIGNALS:
 private:
     void refresh(const AppState& state, const AppState* previous) override;
     void showSettings(const AppState& state, const AppState* previous);
-    void listenToShortcutStatus();
-    void stopListeningToShortcutStatus();
+    // The rows again after the platform's word on the shortcuts changed.
+    void showRefusals();
     struct HotkeyRows {
         QVariantMap refusals;
         QVariantMap commands;
@@ -100,8 +101,7 @@ private:
     QVariantList flags_;
     HotkeyRows hotkeyRows_;
     // The platform's latest word on the shortcuts: which were not registered, and why.
-    nlohmann::json shortcutStatus_ = nlohmann::json::object();
-    Platform::Unsubscribe stopShortcutStatus_;
+    ShortcutStatusFollower shortcutStatus_;
     bool offersCloseToTaskbar_ = false;
     // The kind of the platform whose store the screen shows: "desktop" or "web".
     std::string platformKind_ = "desktop";

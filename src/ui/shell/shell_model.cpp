@@ -51,7 +51,7 @@ ShellModel::ShellModel(ActionFailures& failures, SecondTick& ticks, Clock now, Q
 }
 
 ShellModel::~ShellModel() {
-    stopListeningToShortcutStatus();
+    shortcutStatus_.stop();
 }
 
 void ShellModel::refresh(const AppState& state, const AppState* previous) {
@@ -68,37 +68,20 @@ void ShellModel::refresh(const AppState& state, const AppState* previous) {
         Q_EMIT hotkeysChanged();
     }
     if (!previous) {
-        stopListeningToShortcutStatus();
-        shortcutStatus_ = nlohmann::json::object();
-        listenToShortcutStatus();
+        shortcutStatus_.forget();
+        shortcutStatus_.listen(store() ? store()->services().platform : nullptr,
+                               [this] { applyHotkeys(); });
     }
     applyHotkeys();
     applyPill(state);
     applyMoment(state.moment);
 }
 
-void ShellModel::listenToShortcutStatus() {
-    if (!store() || !store()->services().platform)
-        return;
-    // The desktop answers a new listener at once with what it said before.
-    stopShortcutStatus_ = store()->services().platform->listen(
-        Platform::kShortcutStatusEvent, [this](const nlohmann::json& status) {
-            shortcutStatus_ = status.is_object() ? status : nlohmann::json::object();
-            applyHotkeys();
-        });
-}
-
-void ShellModel::stopListeningToShortcutStatus() {
-    if (stopShortcutStatus_)
-        stopShortcutStatus_();
-    stopShortcutStatus_ = nullptr;
-}
-
 ShellModel::GlobalKeys ShellModel::globalKeys(const char* setting,
                                               const std::string& accelerator) const {
-    if (shortcutsUnsupported(shortcutStatus_))
+    if (shortcutsUnsupported(shortcutStatus_.status()))
         return {{}, qs(launchCommand(setting))};
-    const std::string given = shortcutGivenKeys(shortcutStatus_, accelerator);
+    const std::string given = shortcutGivenKeys(shortcutStatus_.status(), accelerator);
     return {qs(given.empty() ? formatHotkey(accelerator) : given), {}};
 }
 

@@ -12,6 +12,7 @@
 #include "app/platform.h"
 #include "storage/clock.h"
 #include "ui/actions/screen_model.h"
+#include "ui/actions/shortcut_status_follower.h"
 #include "ui/clock/second_tick.h"
 
 namespace gw {
@@ -97,8 +98,6 @@ private:
     void tickPill();
     void applyHotkeys();
     GlobalKeys globalKeys(const char* setting, const std::string& accelerator) const;
-    void listenToShortcutStatus();
-    void stopListeningToShortcutStatus();
 
     int parkingOpen_ = 0;
     std::optional<Pill> pill_;
@@ -111,8 +110,7 @@ private:
     std::string captureAccelerator_;
     std::string startPauseAccelerator_;
     // The desktop's latest word on the shortcuts.
-    nlohmann::json shortcutStatus_ = nlohmann::json::object();
-    Platform::Unsubscribe stopShortcutStatus_;
+    ShortcutStatusFollower shortcutStatus_;
     GlobalKeys capture_;
     GlobalKeys startPause_;
     std::string platformKind_ = "desktop"; // a browser tab words the global rows for itself
